@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace App {
+namespace {
+
+constexpr int kUsageError = 2;
+
+std::string CheckReadable(const std::string& what, const std::string& path) {
+    if (path.empty()) return {};
+    std::ifstream in(path);
+    if (!in) return "Cannot read the " + what + " file: " + path;
+    return {};
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine cl;
+    CLI::App app{"Jelly Merge: buy jellies, merge equal ones, sell them, grow the play area."};
+    app.set_help_flag("-h,--help", "Show this help and exit");
+    long frames = 0;
+    double seconds = 0;
+    float fixedDt = 0;
+    uint64_t seed = 0;
+    std::string window;
+    app.add_flag("--headless", cl.headless, "Run without a window or audio device");
+    auto* framesOpt = app.add_option("--frames", frames, "Quit after this many frames")
+                          ->check(CLI::PositiveNumber);
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Quit after this much game time")
+                           ->check(CLI::PositiveNumber);
+    framesOpt->excludes(secondsOpt);
+    auto* fixedOpt = app.add_option("--fixed-dt", fixedDt, "Advance every frame by exactly S seconds")
+                         ->check(CLI::Range(1e-4, 1.0));
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of all game randomness");
+    app.add_option("--data-dir", cl.dataDir, "Folder of the save file, preferences and logs");
+    app.add_option("--remote-config", cl.remoteConfig, "Remote configuration JSON file");
+    app.add_option("--analytics-log", cl.analyticsLog, "Where analytics calls are appended");
+    app.add_option("--input-script", cl.inputScript, "Pointer actions as JSON lines");
+    app.add_flag("--autoplay", cl.autoplay, "Let the built-in player play");
+    app.add_option("--screenshot", cl.screenshot, "Write the last frame to this PNG file");
+    app.add_option("--window", window, "Window size WxH (default 540x960)");
+    app.add_option("--ads", cl.ads, "Rewarded video outcome")
+        ->check(CLI::IsMember({"finish", "skip", "fail", "unavailable"}));
+    app.add_flag("--offline", cl.offline, "Report no network reachability");
+    app.add_option("--font", cl.font, "TrueType font file for all texts");
+    app.add_option("--log", cl.log, "Also write the log to this file");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, app.help()};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, kUsageError,
+                std::string("jellymerge: ") + e.what() + "\nRun with --help for the options."};
+    }
+    if (*framesOpt) cl.frames = frames;
+    if (*secondsOpt) cl.seconds = seconds;
+    if (*fixedOpt) cl.fixedDt = fixedDt;
+    if (*seedOpt) cl.seed = seed;
+    if (!window.empty()) {
+        std::smatch m;
+        static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
+        if (!std::regex_match(window, m, size))
+            return {std::nullopt, kUsageError,
+                    "jellymerge: --window needs a size like 540x960, not \"" + window + "\""};
+        cl.windowWidth = std::stoi(m[1]);
+        cl.windowHeight = std::stoi(m[2]);
+    }
+    for (auto [what, path] : {std::pair{"remote configuration", cl.remoteConfig},
+                              std::pair{"input script", cl.inputScript},
+                              std::pair{"font", cl.font}})
+        if (auto error = CheckReadable(what, path); !error.empty())
+            return {std::nullopt, kUsageError, "jellymerge: " + error};
+    if (!cl.screenshot.empty()) {
+        auto dir = std::filesystem::path(cl.screenshot).parent_path();
+        std::error_code ec;
+        if (!dir.empty() && !std::filesystem::is_directory(dir, ec))
+            return {std::nullopt, kUsageError,
+                    "jellymerge: the screenshot folder does not exist: " + dir.string()};
+    }
+    return {cl, 0, {}};
+}
+
+}  // namespace App

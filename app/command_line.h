@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+// The options of one run of the game.
+struct CommandLine {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;  // game time
+    std::optional<float> fixedDt;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string remoteConfig;
+    std::string analyticsLog;
+    std::string inputScript;
+    bool autoplay = false;
+    std::string screenshot;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string ads = "finish";
+    bool offline = false;
+    std::string font;
+    std::string log;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;  // empty: exit with exitCode after printing message
+    int exitCode = 0;
+    std::string message;
+};
+
+// Reads the command line; unknown options and unreadable files give exit code 2.
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace App
