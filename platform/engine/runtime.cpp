@@ -110,7 +110,7 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
 
 GameObject* Runtime::FindObject(const std::string& name) const {
     for (const auto& o : objects_)
-        if (o->name() == name && o->activeInHierarchy() && !o->pendingDestroy_) return o.get();
+        if (o->name() == name && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
