@@ -1,0 +1,102 @@
+#include "app/game_app.h"
+
+#include <exception>
+
+#include "platform/engine/log.h"
+#include "platform/engine/runtime.h"
+#include "platform/host/host.h"
+#include "platform/input/input_script.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/storage/data_directory.h"
+#include "scenes/build_indices.h"
+#include "scenes/game_setup.h"
+
+namespace App {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+constexpr float kDefaultHeadlessStep = 1.f / 60.f;
+
+Engine::RuntimeOptions RuntimeOptionsFor(const CommandLine& cl) {
+    Engine::RuntimeOptions o;
+    o.fixedStepMode = cl.headless || cl.fixedDt.has_value();
+    o.fixedStep = cl.fixedDt.value_or(kDefaultHeadlessStep);
+    if (cl.seed) o.seed = *cl.seed;
+    return o;
+}
+
+// World units to screen pixels through the camera that shows the play area.
+Engine::Vector2 WorldToScreen(Engine::Vector2 world) {
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return world;
+    Engine::Vector3 p = camera->WorldToScreenPoint(Engine::Vector3(world));
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& cl) {
+    if (!cl.log.empty() && !Engine::Log::SetFile(cl.log)) {
+        Engine::Log::Error("Cannot write the log file " + cl.log);
+        return kUsageError;
+    }
+    auto data = Engine::Storage::PrepareDataDirectory(cl.dataDir);
+    if (!data.ok) {
+        Engine::Log::Error("jellymerge: " + data.error);
+        return kUsageError;
+    }
+
+    std::optional<Engine::InputScript> script;
+    if (!cl.inputScript.empty()) {
+        auto parsed = Engine::InputScript::Load(cl.inputScript);
+        if (!parsed.script) {
+            Engine::Log::Error("jellymerge: " + parsed.error);
+            return kUsageError;
+        }
+        script = std::move(parsed.script);
+    }
+
+    Engine::HostOptions hostOptions;
+    hostOptions.headless = cl.headless;
+    hostOptions.width = cl.windowWidth;
+    hostOptions.height = cl.windowHeight;
+    hostOptions.fontPath = cl.font;
+    auto created = Engine::Host::Create(hostOptions);
+    if (!created.host) {
+        Engine::Log::Error("jellymerge: " + created.error);
+        return kFailure;
+    }
+    Engine::Host& host = *created.host;
+
+    try {
+        Engine::Runtime runtime(RuntimeOptionsFor(cl));
+        Engine::RenderSystem& render = host.Attach(runtime);
+        Scenes::SetUpGame(runtime);
+        if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
+
+        runtime.Boot(Scenes::kLoadingScene);
+        Engine::RunLimits limits;
+        limits.frames = cl.frames;
+        limits.seconds = cl.seconds;
+        host.Run(runtime, limits);
+
+        if (!cl.screenshot.empty() && !render.SaveScreenshotNow(cl.screenshot)) {
+            Engine::Log::Error("Cannot write the screenshot " + cl.screenshot);
+            runtime.NotifyQuit();
+            return kFailure;
+        }
+        // The normal quit path: the quit notification reaches every component (the save file is
+        // written on it), then the scene is taken down.
+        runtime.NotifyQuit();
+        runtime.Shutdown();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("jellymerge stopped: ") + e.what());
+        return kFailure;
+    }
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,25 @@
+#include "scenes/game_setup.h"
+
+#include "core/initializer/initializer.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_system.h"
+#include "scenes/build_indices.h"
+#include "scenes/game_scene.h"
+#include "scenes/loading_scene.h"
+#include "scenes/templates.h"
+
+namespace Scenes {
+
+void SetUpGame(Engine::Runtime& runtime) {
+    Engine::Input::Service();
+    Engine::UI::UISystem::Of(runtime);
+
+    RegisterTemplates(runtime.resources());
+    runtime.RegisterScene(kLoadingScene, LoadingScene());
+    runtime.RegisterScene(kGameScene, GameScene());
+
+    // Run once before the first scene; their order does not matter.
+    runtime.AddStartupOperation(&KelvraCore::Initializer::Execute);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "e2e/game_binary.h"
+
+namespace {
+
+struct PngSize {
+    bool valid = false;
+    uint32_t width = 0, height = 0;
+};
+
+// Reads the size from the PNG signature and header chunk.
+PngSize ReadPngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char b[24] = {};
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return {};
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature, signature + 8, b) || std::string(b + 12, b + 16) != "IHDR") return {};
+    auto be = [&](int at) {
+        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
+    return {true, be(16), be(20)};
+}
+
+using E2E::RunGame;
+using E2E::TempDir;
+
+TEST(CommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;  // part of the message
+    };
+    const std::vector<Case> cases = {
+        {{"--no-such-option"}, "no-such-option"},
+        {{"--frames", "10", "--seconds", "2"}, "excludes"},
+        {{"--window", "big"}, "540x960"},
+        {{"--ads", "sometimes"}, "ads"},
+        {{"--input-script", dir / "missing.jsonl"}, "missing.jsonl"},
+        {{"--remote-config", dir / "missing.json"}, "missing.json"},
+    };
+    for (const auto& c : cases) {
+        auto run = RunGame(c.args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}
+
+TEST(CommandLineTest, HeadlessRunWritesAScreenshotOfTheGameScene) {
+    TempDir dir;
+    auto shot = dir / "out.png";
+    auto run = RunGame({"--headless", "--frames", "120", "--screenshot", shot, "--data-dir",
+                        dir / "data"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    PngSize size = ReadPngSize(shot);
+    ASSERT_TRUE(size.valid) << "not a PNG: " << shot;
+    EXPECT_EQ(size.width, 540u);
+    EXPECT_EQ(size.height, 960u);
+}
+
+}  // namespace
