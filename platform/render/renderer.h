@@ -58,7 +58,7 @@ public:
     virtual void SetClip(std::optional<Rect> clip) = 0;
     virtual void FillRect(Rect rect, Color color) = 0;
     // Draws the texture's uv sub-rectangle into dst, rotated by angleDegrees (counter-clockwise)
-    // about dst's centre, tinted by color.
+    // about dst's centre, tinted by color. A negative uv width or height mirrors the picture.
     virtual void DrawTexture(TextureId texture, Rect dst, Color tint, float angleDegrees = 0.f,
                              Rect uv = {0.f, 0.f, 1.f, 1.f}) = 0;
     // Triangles (three indices each) with per-vertex colours, textured or plain.
@@ -77,6 +77,9 @@ public:
     // The last finished frame.
     virtual Bitmap ReadPixels() = 0;
     virtual bool SavePng(const std::string& path) = 0;
+    // Asks to keep the next finished frame for ReadPixels/SavePng. A window loses its picture
+    // once shown, so it copies the frame out only when asked; offscreen targets always keep it.
+    virtual void RetainNextFrame() {}
 };
 
 }  // namespace Engine

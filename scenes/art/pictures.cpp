@@ -28,8 +28,6 @@ TextureId BoardPanel(Runtime& runtime) {
         ProceduralArt::FillRoundedRect(board, {0.f, 0.f, float(w), float(h)}, 64.f, Palette::kBoardRim);
         ProceduralArt::FillRoundedRect(board, {14.f, 14.f, w - 28.f, h - 28.f}, 52.f,
                                     Palette::kBoardFill);
-        // A faint inner sheen towards the top, like a glazed tray.
-        ProceduralArt::AddGlow(board, {w * 0.5f, h * 0.18f}, w * 0.55f, Color(1.f, 1.f, 1.f, 0.35f));
         return board;
     });
 }

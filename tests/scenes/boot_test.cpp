@@ -54,7 +54,7 @@ TEST(BootTest, TheLoadingBarFillsWithoutOvershootThenTheGameSceneReplacesTheLoad
             lastTarget = canvas->percentage();
         }
         return game.InGameScene();
-    }));
+    }, 100));  // two seconds: a 120-frame run ends in the game scene
     ASSERT_GT(bar.size(), 10u);
     for (size_t i = 1; i < bar.size(); ++i) {
         EXPECT_GE(bar[i], bar[i - 1]);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/runtime.h"
+#include "platform/render/renderer.h"
+
+namespace Engine {
+
+class Camera;
+class SpriteRenderer;
+
+// Draws the world each drawn frame: clears with the main camera's background, draws the active
+// sprites in (sortingOrder, creation order) order, then the overlay layers (the UI) by order,
+// and ends the frame. Screenshots are taken here because only this system knows when a frame
+// is complete.
+class RenderSystem : public System {
+public:
+    using OverlayId = int;
+
+    RenderSystem() = default;
+    explicit RenderSystem(Renderer& renderer) { SetRenderer(renderer); }
+    explicit RenderSystem(std::unique_ptr<Renderer> renderer) { SetRenderer(std::move(renderer)); }
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Referenced: the renderer must outlive this system (the host's does).
+    void SetRenderer(Renderer& renderer);
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* renderer() const { return renderer_; }
+
+    // Layers drawn after the sprites, lowest order first; equal orders keep insertion order.
+    OverlayId AddOverlay(int order, std::function<void(Renderer&)> draw);
+    void RemoveOverlay(OverlayId id);
+
+    // Saved at the end of the next drawn frame.
+    void RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+    bool screenshotPending() const { return !pendingScreenshot_.empty(); }
+    // Draws a frame of the current runtime now and saves it.
+    bool SaveScreenshotNow(const std::string& path);
+
+    void Render(Runtime& runtime) override;
+
+    // Sprites list themselves here while enabled.
+    void Register(SpriteRenderer& sprite);
+    void Unregister(SpriteRenderer& sprite);
+    size_t spriteCount() const { return sprites_.size(); }
+
+private:
+    struct Overlay {
+        int order;
+        OverlayId id;
+        std::function<void(Renderer&)> draw;
+    };
+    struct DrawItem {
+        int sortingOrder;
+        uint64_t creation;
+        uint64_t serial;
+        SpriteRenderer* sprite;
+    };
+
+    void DrawFrame(const Runtime& runtime);
+    void DrawSprites(const Camera& camera);
+    void DrawOverlays();
+    void AddOverlayNow(Overlay layer);
+    bool Save(const std::string& path);
+
+    Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> owned_;
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<DrawItem> drawList_;  // reused every frame
+    uint64_t nextSerial_ = 1;
+    bool scanned_ = false;  // sprites enabled before this system existed are picked up once
+    std::vector<Overlay> overlays_;
+    OverlayId nextOverlay_ = 1;
+    bool drawingOverlays_ = false;
+    bool overlaysRemoved_ = false;
+    std::vector<Overlay> addedWhileDrawing_;
+    std::string pendingScreenshot_;
+};
+
+}  // namespace Engine
