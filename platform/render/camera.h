@@ -2,7 +2,7 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
-#include "platform/render/ray.h"
+#include "platform/engine/ray.h"
 
 namespace Engine {
 
