@@ -2,6 +2,7 @@
 
 #include "core/initializer/initializer.h"
 #include "platform/input/input.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/build_indices.h"
 #include "scenes/game_scene.h"
@@ -13,6 +14,7 @@ namespace Scenes {
 void SetUpGame(Engine::Runtime& runtime) {
     Engine::Input::Service();
     Engine::UI::UISystem::Of(runtime);
+    Engine::TweenSystem::Of(runtime);
 
     RegisterTemplates(runtime.resources());
     runtime.RegisterScene(kLoadingScene, LoadingScene());
