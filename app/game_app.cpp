@@ -8,6 +8,8 @@
 #include "platform/input/input_script.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/remote_config_service.h"
 #include "platform/storage/data_directory.h"
 #include "scenes/build_indices.h"
 #include "scenes/game_setup.h"
@@ -48,6 +50,14 @@ int RunGame(const CommandLine& cl) {
         Engine::Log::Error("jellymerge: " + data.error);
         return kUsageError;
     }
+
+    auto remote = Engine::Services::RemoteConfigService::Instance().LoadAtStart(cl.remoteConfig);
+    if (!remote.ok) {
+        Engine::Log::Error("jellymerge: " + remote.error);
+        // A file the player named must be usable; the cached one only falls back to defaults.
+        if (!cl.remoteConfig.empty()) return kUsageError;
+    }
+    Engine::Services::AnalyticsService::Instance().SetLogPath(cl.analyticsLog);
 
     std::optional<Engine::InputScript> script;
     if (!cl.inputScript.empty()) {

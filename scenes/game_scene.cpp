@@ -4,6 +4,8 @@
 #include "core/helpers/zentu_event_system_checker.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_starter.h"
+#include "game/dev/creative_menu.h"
+#include "game/leveling/fake_leveler.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/art/palette.h"
@@ -53,6 +55,9 @@ void Build(Runtime& rt) {
     managers.AddComponent<KelvraCore::Helpers::GameSceneEventer>();
     managers.AddComponent<Game::LevelStarter>();
     rt.CreateObject("GameManager").AddComponent<Game::GameManager>();
+    rt.CreateObject("CreativeMenu").AddComponent<Game::CreativeMenu>();
+    // Kept across reloads: the copy in each reloaded scene removes itself.
+    rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;

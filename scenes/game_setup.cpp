@@ -1,6 +1,10 @@
 #include "scenes/game_setup.h"
 
 #include "core/initializer/initializer.h"
+#include "core/leveling/level_system.h"
+#include "core/prefs/save_prefs.h"
+#include "core/save/save_system.h"
+#include "core/vibrations/vibration_system.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
@@ -20,7 +24,11 @@ void SetUpGame(Engine::Runtime& runtime) {
     runtime.RegisterScene(kLoadingScene, LoadingScene());
     runtime.RegisterScene(kGameScene, GameScene());
 
-    // Run once before the first scene; their order does not matter.
+    // Run once before the first scene; none depends on another having run.
+    runtime.AddStartupOperation(&KelvraCore::Save::SaveSystem::InitializeSystem);
+    runtime.AddStartupOperation(&KelvraCore::Prefs::SavePrefs::InitializeSystem);
+    runtime.AddStartupOperation(&KelvraCore::Leveling::LevelSystem::ConfigureSystem);
+    runtime.AddStartupOperation(&KelvraCore::Vibrations::VibrationSystem::InitializeSystem);
     runtime.AddStartupOperation(&KelvraCore::Initializer::Execute);
 }
 

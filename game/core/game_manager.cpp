@@ -1,6 +1,8 @@
 #include "game/core/game_manager.h"
 
 #include "core/events/core_events.h"
+#include "core/leveling/level_system.h"
+#include "game/analytics/morvane_events.h"
 #include "game/events/game_events.h"
 
 namespace Game {
@@ -16,8 +18,16 @@ void GameManager::OnDisable() {
 
 void GameManager::OnLevelLoaded() { LevelStarted(); }
 
-void GameManager::LevelStarted() { GameEvents::OnLevelStarted.Invoke(); }
+void GameManager::LevelStarted() {
+    GameEvents::OnLevelStarted.Invoke();
+    Analytics::MorvaneEvents::LevelStarted();
+}
 
-void GameManager::LevelCompleted() { GameEvents::OnLevelCompleted.Invoke(); }
+// Reported before the game hears of it and before the next level loads.
+void GameManager::LevelCompleted() {
+    Analytics::MorvaneEvents::LevelCompleted();
+    GameEvents::OnLevelCompleted.Invoke();
+    KelvraCore::Leveling::LevelSystem::NextLevel();
+}
 
 }  // namespace Game

@@ -208,6 +208,7 @@ void Runtime::Step(float realDeltaSeconds, bool draw) {
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
     time_.realtimeSinceStartup += time_.fixedStepMode ? time_.fixedStep : realDeltaSeconds;
+    inFrame_ = true;
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyUpdate(*this);
     RunStarts();
@@ -237,6 +238,7 @@ void Runtime::Step(float realDeltaSeconds, bool draw) {
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame(*this);
     ++time_.frameCount;
+    inFrame_ = false;
 }
 
 // ------------------------------------------------------- destruction
@@ -416,7 +418,10 @@ Runtime::SequenceId Runtime::StartSequence(Sequence sequence, const Component* o
 void Runtime::ArmWait(Sequence::promise_type& p) {
     if (!p.waitArmed) return;
     p.waitArmed = false;
-    if (auto* f = std::get_if<Sequence::FrameWait>(&p.wait)) f->frame = time_.frameCount;
+    // A wait begun between two frames ends in the coming frame; one begun during a frame ends in
+    // the frame after it.
+    if (auto* f = std::get_if<Sequence::FrameWait>(&p.wait))
+        f->frame = inFrame_ ? time_.frameCount : time_.frameCount - 1;
     if (auto* t = std::get_if<Sequence::TimeWait>(&p.wait))
         t->until += t->realTime ? time_.realtimeSinceStartup : time_.time;
 }

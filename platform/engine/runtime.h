@@ -221,6 +221,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::map<std::type_index, System*> systemsByType_;
     bool buildingScene_ = false;
+    bool inFrame_ = false;
     int instantiateDepth_ = 0;
     bool quitRequested_ = false;
     bool quitting_ = false;

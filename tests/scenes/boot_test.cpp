@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,10 @@ TEST(BootTest, TheLoadingBarFillsWithoutOvershootThenTheGameSceneReplacesTheLoad
     EXPECT_EQ(journal.events, (std::vector<std::string>{"LoadingSceneAwake", "SceneLoaded",
                                                          "GameSceneAwake", "SceneLoaded"}));
     game.Step();
-    EXPECT_EQ(journal.events.back(), "GameSceneStart");
+    // The first frame announces the scene, the level system places the level, the level starts.
+    ASSERT_GE(journal.events.size(), 2u);
+    EXPECT_EQ(journal.events[journal.events.size() - 2], "GameSceneStart");
+    EXPECT_EQ(journal.events.back(), "LevelStarted");
 }
 
 TEST(BootTest, TheFrameworkRootPersistsAndTheGameSceneIsRebuiltOnReload) {
@@ -89,19 +94,37 @@ TEST(BootTest, TheFrameworkRootPersistsAndTheGameSceneIsRebuiltOnReload) {
     EXPECT_EQ(game.runtime().FindObjectsOfType<Engine::UI::EventSystem>().size(), 1u);
 }
 
-TEST(BootTest, ALoadedLevelStartsItAndCompletingItIsAnnounced) {
+TEST(BootTest, CompletingALevelReportsItAndLoadsTheNextLevel) {
     SceneJournal journal;
     HeadlessGame game;
     game.Boot();
     ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene(); }));
-    CoreEvents::OnLevelLoaded.Invoke();
-    EXPECT_EQ(journal.events.back(), "LevelStarted");
+    game.Step();
+    EXPECT_EQ(KelvraCore::Leveling::LevelSystem::Level(), 1);
     int completed = 0;
     auto onCompleted = Callback<>::Closure([&] { ++completed; });
     Game::Events::GameEvents::OnLevelCompleted.AddListener(onCompleted);
+    auto manager = Game::GameManager::Instance()->gameObject().Weak();
     Game::GameManager::Instance()->LevelCompleted();
     Game::Events::GameEvents::OnLevelCompleted.RemoveListener(onCompleted);
     EXPECT_EQ(completed, 1);
+    game.Step(3);  // a frame's wait, the reload, the new scene's first frame
+    EXPECT_FALSE(manager.IsAlive());
+    EXPECT_EQ(KelvraCore::Leveling::LevelSystem::Level(), 2);
+    EXPECT_EQ(journal.events.back(), "LevelStarted");
+
+    // The analytics log: started 1, completed 1, started 2, in that order.
+    Engine::Services::AnalyticsService::Instance().Flush();
+    std::ifstream log(game.dataDir() / "analytics.jsonl");
+    std::vector<std::string> levels;
+    for (std::string line; std::getline(log, line);) {
+        auto json = nlohmann::json::parse(line);
+        std::string name = json.value("name", "");
+        if (name.rfind("real_level_", 0) == 0)
+            levels.push_back(name + " " + std::to_string(json["params"]["real_level"].get<int>()));
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"real_level_started 1", "real_level_completed 1",
+                                                 "real_level_started 2"}));
 }
 
 }  // namespace

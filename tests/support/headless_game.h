@@ -1,23 +1,47 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 
+#include "core/leveling/level_system.h"
+#include "core/save/save_system.h"
+#include "core/vibrations/vibration_system.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/remote_config_service.h"
+#include "platform/storage/data_directory.h"
+#include "platform/storage/preference_store.h"
 #include "scenes/build_indices.h"
 #include "scenes/game_setup.h"
 
-// The real game, headless and without drawing, stepped frame by frame with a fixed step.
+// The real game, headless and without drawing, stepped frame by frame with a fixed step, in a
+// data folder of its own that is removed afterwards.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(uint64_t seed = 1) : runtime_(Options(seed)) {
+    explicit HeadlessGame(uint64_t seed = 1, const std::string& remoteConfig = "{}")
+        : dataDir_(std::filesystem::temp_directory_path() /
+                   ("jm-game-" + std::to_string(std::random_device{}()))),
+          runtime_(Options(seed)) {
+        Engine::Storage::PrepareDataDirectory(dataDir_.string());
+        ResetServices();
+        Engine::Services::RemoteConfigService::Instance().LoadFromText(remoteConfig);
         runtime_.AddSystem(std::make_unique<Engine::RenderSystem>(renderer_));
         Scenes::SetUpGame(runtime_);
     }
+    ~HeadlessGame() {
+        runtime_.NotifyQuit();
+        runtime_.Shutdown();
+        ResetServices();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
 
     Engine::Runtime& runtime() { return runtime_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     void Boot() { runtime_.Boot(Scenes::kLoadingScene); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime_.Step(0.f, false);
@@ -33,12 +57,22 @@ public:
     bool InGameScene() const { return runtime_.GetActiveScene().buildIndex == Scenes::kGameScene; }
 
 private:
+    // The process-wide services start over for every game, as in a new process.
+    void ResetServices() {
+        KelvraCore::Leveling::LevelSystem::ResetState();
+        KelvraCore::Save::SaveSystem::ResetState();
+        KelvraCore::Vibrations::VibrationSystem::ResetState();
+        Engine::Storage::PreferenceStore::ResetShared();
+        Engine::Services::RemoteConfigService::Instance().Clear();
+        Engine::Services::AnalyticsService::Instance().SetLogPath((dataDir_ / "analytics.jsonl").string());
+    }
     static Engine::RuntimeOptions Options(uint64_t seed) {
         Engine::RuntimeOptions o;
         o.fixedStepMode = true;
         o.seed = seed;
         return o;
     }
-    Engine::NullRenderer renderer_;  // declared first: outlives the runtime that draws with it
+    std::filesystem::path dataDir_;
+    Engine::NullRenderer renderer_;  // declared before the runtime: outlives it
     Engine::Runtime runtime_;
 };

@@ -183,14 +183,15 @@ TEST(RuntimeTest, SequencesWaitFramesAndSecondsAndEndWithTheirOwner) {
     auto id = rt.StartSequence(CountFrames(frames), &owner);
     EXPECT_EQ(frames, std::vector<long>{0});  // ran to its first wait at once
     for (int i = 0; i < 10; ++i) rt.Step(0.f);
-    EXPECT_EQ(frames, (std::vector<long>{0, 1, 7}));  // started before the first frame
+    EXPECT_EQ(frames, (std::vector<long>{0, 0, 6}));  // started before the first frame
     EXPECT_FALSE(rt.IsSequenceRunning(id));
 
     std::vector<long> cut;
     id = rt.StartSequence(CountFrames(cut), &owner);
     rt.Destroy(owner.gameObject());
     for (int i = 0; i < 10; ++i) rt.Step(0.f);
-    EXPECT_EQ(cut, std::vector<long>{10});
+    // The owner lives until the end of frame 10, so the sequence sees that frame and no later one.
+    EXPECT_EQ(cut, (std::vector<long>{10, 10}));
     EXPECT_FALSE(rt.IsSequenceRunning(id));
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/remote/major_upgrade_remote_params.h"
+#include "core/remote/remote_params.h"
+#include "platform/json/json.h"
+
+// Every tuning value that can change without a release, each under a fixed key with a built-in
+// default. Nothing is kept between calls: every read asks the remote configuration again and
+// builds its default anew, so callers may keep and change what they get.
+namespace KelvraCore::Remote {
+
+class RemoteManager {
+public:
+    // Scalars and "/"-separated lists.
+    static int32_t GetStartMoney();
+    static std::vector<int> GetNewColorUnlockingCounts();
+    static std::vector<int> GetGroupPopulations();
+    static std::vector<float> GetGroupPriceMultipliers();
+    static std::vector<int> GetAreaExpandCosts();
+    static std::vector<int> GetNextLevelCosts();
+    static std::vector<int> GetDiamondEarnings();
+
+    // JSON-object records.
+    static FreeButtonsRemoteParams GetFreeButtonsParams();
+    static SellMultiplierRemoteParams GetSellMultiplierParams();
+    static PossibilityFreeJellyRemoteParams GetPossibilityFreeJellyParams();
+    static AdManagerRemoteParams GetAdManagerParams();
+    static SpinTheWheelOfferRemoteParams GetSpinTheWheelOfferParams();
+    static ElevatorFeatureRemoteParams GetElevatorFeatureParams();
+    static BoxWithStickFeatureRemoteParams GetBoxWithStickFeatureParams();
+    static PropellerFeatureRemoteParams GetPropellerFeatureParams();
+    static CreativeMenuRemoteParams GetCreativeMenuParams();
+    static RateUsRemoteParams GetRateUsParams();
+    // The key and the default come from the upgrade's configuration asset.
+    static MajorUpgradeRemoteParams GetMajorUpgradeParams(
+        std::string_view key, const MajorUpgradeRemoteParams& defaultValue);
+
+    static int32_t GetInt(std::string_view key, int32_t defaultValue);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static bool GetBool(std::string_view key, bool defaultValue);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    // defaultValue is the default list text, parsed the same way as a remote one.
+    static std::vector<int> GetIntList(std::string_view key, std::string_view defaultValue);
+    static std::vector<float> GetFloatList(std::string_view key, std::string_view defaultValue);
+
+    // The remote object read into a fresh, zero-valued T: members it lacks stay zero. Without a
+    // remote value the result equals the default. A remote text that is not valid JSON for T gives
+    // the default too, with the reason logged.
+    template <Engine::Json::Record T>
+    static T GetStruct(std::string_view key, const T& defaultValue) {
+        const std::string defaultText = Engine::Json::Serialize(defaultValue);
+        const std::string text = GetString(key, defaultText);
+        std::string error;
+        auto json = Engine::Json::Parse(text, &error);
+        if (!json) {
+            LogInvalidRecord(key, "it is not JSON (" + error + ")");
+            return defaultValue;
+        }
+        if (!json->is_object()) {
+            LogInvalidRecord(key, "it is not a JSON object");
+            return defaultValue;
+        }
+        T result{};
+        if (!Engine::Json::FromJson(*json, result)) {
+            LogInvalidRecord(key, "a member has the wrong type");
+            return defaultValue;
+        }
+        return result;
+    }
+
+private:
+    static void LogInvalidRecord(std::string_view key, std::string_view reason);
+};
+
+}  // namespace KelvraCore::Remote

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files in the data directory: the save file, the stored preferences, the caches. Every
+// failure comes back with a message naming the file and the reason, for the log.
+namespace Engine::Storage {
+
+// The whole content of the file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
+
+// Replaces the file with the contents so that, whatever happens to the process or the device in
+// between, the path holds either the old or the new complete file: the contents go to a temporary
+// file in the same folder, which is flushed to disk and then renamed over the target, and the
+// folder is flushed so the rename itself lasts. A process killed mid-write may leave a stray
+// "<name>.tmp.XXXXXX" beside the target; the target itself is always whole.
+bool WriteFileAtomic(const std::string& path, std::string_view contents,
+                     std::string* error = nullptr);
+
+bool Exists(const std::string& path);
+
+// True when the file is gone afterwards (also when there was none).
+bool Delete(const std::string& path, std::string* error = nullptr);
+
+}  // namespace Engine::Storage
