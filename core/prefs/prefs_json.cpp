@@ -60,12 +60,24 @@ std::string Text(const T& value) {
 
 }  // namespace
 
-std::string ToText(Engine::Vector2 value) { return Text(value); }
-std::string ToText(Engine::Vector2Int value) { return Text(value); }
-std::string ToText(Engine::Vector3 value) { return Text(value); }
-std::string ToText(Engine::Vector3Int value) { return Text(value); }
-std::string ToText(Engine::Quaternion value) { return Text(value); }
-std::string ToText(Engine::Color value) { return Text(value); }
+std::string ToText(Engine::Vector2 value) {
+    return Text(value);
+}
+std::string ToText(Engine::Vector2Int value) {
+    return Text(value);
+}
+std::string ToText(Engine::Vector3 value) {
+    return Text(value);
+}
+std::string ToText(Engine::Vector3Int value) {
+    return Text(value);
+}
+std::string ToText(Engine::Quaternion value) {
+    return Text(value);
+}
+std::string ToText(Engine::Color value) {
+    return Text(value);
+}
 
 template <class T>
 std::optional<T> FromText(std::string_view text) {

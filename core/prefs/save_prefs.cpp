@@ -14,7 +14,9 @@ namespace {
 namespace NumberText = Utilities::NumberText;
 using Engine::Storage::PreferenceStore;
 
-PreferenceStore& Store() { return PreferenceStore::Shared(); }
+PreferenceStore& Store() {
+    return PreferenceStore::Shared();
+}
 
 void WarnUnreadable(const std::string& storedKey, const std::string& text, const char* type) {
     Engine::Log::Warning("The stored preference " + storedKey + " (\"" + text +
@@ -51,7 +53,9 @@ void SavePrefs::InitializeSystem() {
     Events::CoreEvents::OnUnfocusPauseQuit.AddListener(&SavePrefs::Save);
 }
 
-void SavePrefs::Save() { Store().Save(); }
+void SavePrefs::Save() {
+    Store().Save();
+}
 
 std::string SavePrefs::GetUniqueSaveTag(std::string_view saveTag) {
     return UNIQUE_TAG + std::string(saveTag);
@@ -93,8 +97,7 @@ Engine::Vector2 SavePrefs::GetVector2(std::string_view key, Engine::Vector2 defa
     return GetJson(key, defaultValue, "a Vector2");
 }
 
-Engine::Vector2Int SavePrefs::GetVector2Int(std::string_view key,
-                                            Engine::Vector2Int defaultValue) {
+Engine::Vector2Int SavePrefs::GetVector2Int(std::string_view key, Engine::Vector2Int defaultValue) {
     return GetJson(key, defaultValue, "a Vector2Int");
 }
 
@@ -102,13 +105,11 @@ Engine::Vector3 SavePrefs::GetVector3(std::string_view key, Engine::Vector3 defa
     return GetJson(key, defaultValue, "a Vector3");
 }
 
-Engine::Vector3Int SavePrefs::GetVector3Int(std::string_view key,
-                                            Engine::Vector3Int defaultValue) {
+Engine::Vector3Int SavePrefs::GetVector3Int(std::string_view key, Engine::Vector3Int defaultValue) {
     return GetJson(key, defaultValue, "a Vector3Int");
 }
 
-Engine::Quaternion SavePrefs::GetQuaternion(std::string_view key,
-                                            Engine::Quaternion defaultValue) {
+Engine::Quaternion SavePrefs::GetQuaternion(std::string_view key, Engine::Quaternion defaultValue) {
     return GetJson(key, defaultValue, "a Quaternion");
 }
 
@@ -132,7 +133,9 @@ void SavePrefs::SetString(std::string_view key, std::string_view newValue) {
     Store().SetString(GetUniqueSaveTag(key), newValue);
 }
 
-void SavePrefs::SetBool(std::string_view key, bool newValue) { SetInt(key, newValue ? 1 : 0); }
+void SavePrefs::SetBool(std::string_view key, bool newValue) {
+    SetInt(key, newValue ? 1 : 0);
+}
 
 void SavePrefs::SetLong(std::string_view key, int64_t newValue) {
     SetString(key, std::to_string(newValue));
@@ -170,6 +173,8 @@ void SavePrefs::SetDateTime(std::string_view key, DateTime newValue) {
     SetString(key, Engine::Json::Serialize(Helpers::SerializableDateTime(newValue)));
 }
 
-void SavePrefs::DeleteAll() { Store().DeleteAll(); }
+void SavePrefs::DeleteAll() {
+    Store().DeleteAll();
+}
 
 }  // namespace KelvraCore::Prefs

@@ -24,9 +24,8 @@ bool SaveSystem::RequirementControl(const SaveConfig& config, SaveDataType requi
     const std::string key = ToString(config.key);
 
     if (requirement != config.dataType) {
-        LogError(name + " Failed, accessed wrong type: => key: " + key +
-                 ", configType: " + ToString(config.dataType) +
-                 ", accessedType: " + ToString(requirement));
+        LogError(name + " Failed, accessed wrong type: => key: " + key + ", configType: " +
+                 ToString(config.dataType) + ", accessedType: " + ToString(requirement));
         result = false;
     }
 
@@ -54,8 +53,7 @@ void SaveSystem::SaveObject(SaveKeys key, SaveDataType requirement, const SavePa
     const SaveConfig* config = ConfigFor(key, "Save");
     int32_t level = 0;
     std::string variant;
-    if (!config || !RequirementControl(*config, requirement, param, level, variant, "Save"))
-        return;
+    if (!config || !RequirementControl(*config, requirement, param, level, variant, "Save")) return;
     _saveData.saveParamsMap[key][level][variant].Set(config->dataType,
                                                      SerializableObject(std::move(value)));
     _mustSave = true;
@@ -96,8 +94,7 @@ std::optional<std::string> SaveSystem::LoadText(SaveKeys key, SaveDataType requi
 
 void SaveSystem::LogUnreadable(SaveKeys key, SaveDataType requirement, std::string_view reason) {
     LogError("Load Failed, the saved value could not be read as " + ToString(requirement) +
-             " => key: " + ToString(key) + " (" + std::string(reason) +
-             "); the default is used.");
+             " => key: " + ToString(key) + " (" + std::string(reason) + "); the default is used.");
 }
 
 }  // namespace KelvraCore::Save

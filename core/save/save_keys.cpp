@@ -29,7 +29,7 @@ constexpr std::array<std::pair<SaveKeys, std::string_view>, 18> kKeyNames{{
 }};
 
 constexpr std::array<std::string_view, 14> kTypeNames{
-    "Int",     "Float",      "String",     "Bool",  "Long",     "Double", "Vector2",
+    "Int",        "Float",   "String",     "Bool",       "Long",  "Double",   "Vector2",
     "Vector2Int", "Vector3", "Vector3Int", "Quaternion", "Color", "DateTime", "Struct"};
 
 const std::string_view* Find(SaveKeys key) {
@@ -50,7 +50,9 @@ std::string ToString(SaveDataType type) {
     return std::to_string(static_cast<int32_t>(type));
 }
 
-bool IsKnown(SaveKeys key) { return Find(key) != nullptr; }
+bool IsKnown(SaveKeys key) {
+    return Find(key) != nullptr;
+}
 
 bool IsKnown(SaveDataType type) {
     const auto number = static_cast<int32_t>(type);

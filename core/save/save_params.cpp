@@ -7,9 +7,13 @@
 
 namespace KelvraCore::Save {
 
-SaveParams::SaveParams(int32_t levelValue) { SetLevel(levelValue); }
+SaveParams::SaveParams(int32_t levelValue) {
+    SetLevel(levelValue);
+}
 
-SaveParams::SaveParams(std::string variantValue) { SetVariant(std::move(variantValue)); }
+SaveParams::SaveParams(std::string variantValue) {
+    SetVariant(std::move(variantValue));
+}
 
 SaveParams::SaveParams(int32_t levelValue, std::string variantValue) {
     SetLevel(levelValue);

@@ -69,11 +69,12 @@ SaveData SaveSystem::ReadSaveDataFromFile() {
     const std::string copy = path + ".damaged";
     std::string copyError;
     const bool copied = Engine::Storage::WriteFileAtomic(copy, *text, &copyError);
-    LogError("The save file " + path + " is damaged (" +
-             (error.empty() ? std::string("its content does not have the shape of a save") : error) +
-             "); the game starts from an empty save and the file is replaced at the next write. " +
-             (copied ? "A copy was kept as " + copy + "."
-                     : "No copy could be kept (" + copyError + ")."));
+    LogError(
+        "The save file " + path + " is damaged (" +
+        (error.empty() ? std::string("its content does not have the shape of a save") : error) +
+        "); the game starts from an empty save and the file is replaced at the next write. " +
+        (copied ? "A copy was kept as " + copy + "."
+                : "No copy could be kept (" + copyError + ")."));
     return {};
 }
 
@@ -81,7 +82,9 @@ void SaveSystem::WriteSaveDataToFile() {
     if (_mustSave) WriteToFile();
 }
 
-bool SaveSystem::ForceToWriteSaveData() { return WriteToFile(); }
+bool SaveSystem::ForceToWriteSaveData() {
+    return WriteToFile();
+}
 
 bool SaveSystem::WriteToFile() {
     const std::string path = GetSaveFilePath();

@@ -93,8 +93,7 @@ template int32_t SaveSystem::Load<int32_t>(SaveKeys, const int32_t&, const SaveP
 template int64_t SaveSystem::Load<int64_t>(SaveKeys, const int64_t&, const SaveParams&);
 template float SaveSystem::Load<float>(SaveKeys, const float&, const SaveParams&);
 template double SaveSystem::Load<double>(SaveKeys, const double&, const SaveParams&);
-template std::string SaveSystem::Load<std::string>(SaveKeys, const std::string&,
-                                                   const SaveParams&);
+template std::string SaveSystem::Load<std::string>(SaveKeys, const std::string&, const SaveParams&);
 template Engine::Vector2 SaveSystem::Load<Engine::Vector2>(SaveKeys, const Engine::Vector2&,
                                                            const SaveParams&);
 template Engine::Vector2Int SaveSystem::Load<Engine::Vector2Int>(SaveKeys,

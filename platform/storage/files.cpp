@@ -20,7 +20,9 @@ void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
 }
 
-std::string Reason(int code) { return std::error_code(code, std::generic_category()).message(); }
+std::string Reason(int code) {
+    return std::error_code(code, std::generic_category()).message();
+}
 
 // Closes the descriptor when the scope ends, unless it was closed on purpose to see the result.
 class FileDescriptor {

@@ -102,9 +102,13 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return Get(key, std::string(defaultValue));
 }
 
-void PreferenceStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
@@ -128,6 +132,8 @@ PreferenceStore& PreferenceStore::Shared() {
     return store;
 }
 
-void PreferenceStore::ResetShared(std::string path) { Shared() = PreferenceStore(std::move(path)); }
+void PreferenceStore::ResetShared(std::string path) {
+    Shared() = PreferenceStore(std::move(path));
+}
 
 }  // namespace Engine::Storage

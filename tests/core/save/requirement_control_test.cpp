@@ -26,9 +26,9 @@ TEST_F(RequirementControlTest, TheWrongTypeIsRefusedOnLoadAndOnSave) {
     const std::string wrongType =
         " Failed, accessed wrong type: => key: CurrentLevelIndex, configType: Int, accessedType: "
         "Float";
-    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{Red("Load" + wrongType),
-                                                          Red("Load" + wrongType),
-                                                          Red("Save" + wrongType)}));
+    EXPECT_EQ(capture.Errors(),
+              (std::vector<std::string>{Red("Load" + wrongType), Red("Load" + wrongType),
+                                        Red("Save" + wrongType)}));
     EXPECT_EQ(SaveSystem::Data(), before);
     EXPECT_FALSE(SaveSystem::MustSave());
     EXPECT_EQ(SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex), 4);
@@ -142,8 +142,9 @@ TEST(SaveParamsTest, TheReservedLevelAndVariantAreLoggedAndLeftUnset) {
 TEST_F(RequirementControlTest, AReservedLevelFailsAKeyThatNeedsOne) {
     Engine::Log::Capture capture;
     SaveSystem::Save(SaveKeys::AgentGroups, GroupRecord{{1}, "x"}, SaveParams(-1, "Main"));
-    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
-                                    Red("Save Failed, need 'level' param => key: AgentGroups")}));
+    EXPECT_EQ(
+        capture.Errors(),
+        (std::vector<std::string>{Red("Save Failed, need 'level' param => key: AgentGroups")}));
     EXPECT_TRUE(SaveSystem::Data().saveParamsMap.empty());
 }
 

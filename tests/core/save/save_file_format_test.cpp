@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/save/save_system.h"
-#include "platform/engine/log.h"
 #include "core/save/save_test_support.h"
+#include "platform/engine/log.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ protected:
         std::vector<SaveConfig> configs;
         for (int i = 0; i <= 13; ++i) {
             const bool scoped = i % 2 == 1;
-            configs.push_back({static_cast<SaveKeys>(i), static_cast<SaveDataType>(i), "", scoped,
-                               scoped, ""});
+            configs.push_back(
+                {static_cast<SaveKeys>(i), static_cast<SaveDataType>(i), "", scoped, scoped, ""});
         }
         UseConfigs(std::move(configs));
     }

@@ -200,6 +200,7 @@ TEST_F(SaveSystemTest, AfterResetTheStoreNoLongerListens) {
 
 TEST(SaveSystemStartTest, TheStartUpOperationUsesTheAuthoredConfigsAndTheDataDirectory) {
     StorageTests::TestFolder folder;
+    const std::string previous = Engine::Storage::DataDirectory();
     ASSERT_TRUE(Engine::Storage::PrepareDataDirectory(folder.path().string()).ok);
     Engine::Runtime runtime;
     SaveSystem::InitializeSystem();
@@ -245,6 +246,7 @@ TEST(SaveSystemStartTest, TheStartUpOperationUsesTheAuthoredConfigsAndTheDataDir
     CoreEvents::BeforeNewLevelLoading.Invoke();
     EXPECT_TRUE(fs::exists(folder.File("Drovak_KelvraGames")));
     SaveSystem::ResetState();
+    if (!previous.empty()) Engine::Storage::PrepareDataDirectory(previous);
 }
 
 TEST(SaveConfigTest, BrokenOrDuplicatedConfigurationsAreAuthoringErrors) {
@@ -258,7 +260,8 @@ TEST(SaveConfigTest, BrokenOrDuplicatedConfigurationsAreAuthoringErrors) {
         SCOPED_TRACE(asset);
         StorageTests::TestFolder folder;
         fs::create_directories(folder.path() / "_Kelvra" / "Save");
-        ASSERT_TRUE(Engine::Storage::WriteFileAtomic(folder.File("_Kelvra/Save/Broken.json"), asset));
+        ASSERT_TRUE(
+            Engine::Storage::WriteFileAtomic(folder.File("_Kelvra/Save/Broken.json"), asset));
         try {
             SaveConfig::LoadAll(Engine::Resources(folder.path().string()));
             ADD_FAILURE() << "no error";

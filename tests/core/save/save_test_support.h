@@ -43,8 +43,7 @@ struct GroupRecord {
 
     static constexpr auto JsonFields() {
         using Engine::Json::Field;
-        return std::tuple{Field{"levels", &GroupRecord::levels},
-                          Field{"name", &GroupRecord::name}};
+        return std::tuple{Field{"levels", &GroupRecord::levels}, Field{"name", &GroupRecord::name}};
     }
 };
 
@@ -68,9 +67,7 @@ protected:
         configs_ = std::move(configs);
         Restart();
     }
-    std::string FileText() const {
-        return Engine::Storage::ReadFile(path_).value_or("<no file>");
-    }
+    std::string FileText() const { return Engine::Storage::ReadFile(path_).value_or("<no file>"); }
     void PutFileText(const std::string& text) const {
         ASSERT_TRUE(Engine::Storage::WriteFileAtomic(path_, text));
     }
