@@ -34,8 +34,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* secondsOpt = app.add_option("--seconds", seconds, "Quit after this much game time")
                            ->check(CLI::PositiveNumber);
     framesOpt->excludes(secondsOpt);
-    auto* fixedOpt = app.add_option("--fixed-dt", fixedDt, "Advance every frame by exactly S seconds")
-                         ->check(CLI::Range(1e-4, 1.0));
+    auto* fixedOpt =
+        app.add_option("--fixed-dt", fixedDt, "Advance every frame by exactly S seconds")
+            ->check(CLI::Range(1e-4, 1.0));
     auto* seedOpt = app.add_option("--seed", seed, "Seed of all game randomness");
     app.add_option("--data-dir", cl.dataDir, "Folder of the save file, preferences and logs");
     app.add_option("--remote-config", cl.remoteConfig, "Remote configuration JSON file");
@@ -71,9 +72,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         cl.windowWidth = std::stoi(m[1]);
         cl.windowHeight = std::stoi(m[2]);
     }
-    for (auto [what, path] : {std::pair{"remote configuration", cl.remoteConfig},
-                              std::pair{"input script", cl.inputScript},
-                              std::pair{"font", cl.font}})
+    for (auto [what, path] :
+         {std::pair{"remote configuration", cl.remoteConfig},
+          std::pair{"input script", cl.inputScript}, std::pair{"font", cl.font}})
         if (auto error = CheckReadable(what, path); !error.empty())
             return {std::nullopt, kUsageError, "jellymerge: " + error};
     if (!cl.screenshot.empty()) {

@@ -73,6 +73,8 @@ void Build(Runtime& rt) {
 
 }  // namespace
 
-SceneDefinition LoadingScene() { return {"LoadingScene", &Build}; }
+SceneDefinition LoadingScene() {
+    return {"LoadingScene", &Build};
+}
 
 }  // namespace Scenes

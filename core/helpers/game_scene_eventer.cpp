@@ -4,7 +4,11 @@
 
 namespace KelvraCore::Helpers {
 
-void GameSceneEventer::Awake() { Events::CoreEvents::OnGameSceneAwake.Invoke(); }
-void GameSceneEventer::Start() { Events::CoreEvents::OnGameSceneStart.Invoke(); }
+void GameSceneEventer::Awake() {
+    Events::CoreEvents::OnGameSceneAwake.Invoke();
+}
+void GameSceneEventer::Start() {
+    Events::CoreEvents::OnGameSceneStart.Invoke();
+}
 
 }  // namespace KelvraCore::Helpers

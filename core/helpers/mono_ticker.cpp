@@ -4,6 +4,8 @@
 
 namespace KelvraCore::Helpers {
 
-void MonoTicker::Update() { Events::CoreEvents::MonoUpdate.Invoke(Engine::Time::deltaTime()); }
+void MonoTicker::Update() {
+    Events::CoreEvents::MonoUpdate.Invoke(Engine::Time::deltaTime());
+}
 
 }  // namespace KelvraCore::Helpers

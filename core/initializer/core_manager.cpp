@@ -12,7 +12,8 @@ void CoreManager::Awake() {
 }
 
 void CoreManager::OnEnable() {
-    sceneLoadedSubscription_ = gameObject().runtime().AddSceneLoadedListener(&CoreManager::OnSceneLoaded);
+    sceneLoadedSubscription_ =
+        gameObject().runtime().AddSceneLoadedListener(&CoreManager::OnSceneLoaded);
 }
 
 void CoreManager::OnDisable() {
@@ -20,7 +21,9 @@ void CoreManager::OnDisable() {
     sceneLoadedSubscription_ = 0;
 }
 
-void CoreManager::OnSceneLoaded(const Engine::Scene&) { CoreEvents::OnSceneLoaded.Invoke(); }
+void CoreManager::OnSceneLoaded(const Engine::Scene&) {
+    CoreEvents::OnSceneLoaded.Invoke();
+}
 
 void CoreManager::OnApplicationPause(bool paused) {
     if (paused) CoreEvents::OnUnfocusPauseQuit.Invoke();

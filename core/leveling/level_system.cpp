@@ -16,8 +16,8 @@ using Save::SaveKeys;
 using Save::SaveSystem;
 
 void LevelSystem::LogLevelError(const std::string& message) {
-    Engine::Log::Error(Extensions::StringExtensions::Color("[LevelSystem] " + message,
-                                                           Engine::Color::Red()));
+    Engine::Log::Error(
+        Extensions::StringExtensions::Color("[LevelSystem] " + message, Engine::Color::Red()));
 }
 
 void LevelSystem::ConfigureSystem() {
@@ -60,7 +60,8 @@ void LevelSystem::SetLevelIndex(int value) {
     if (count <= 0) return;
     int position;
     if (_settings.levelingLoopType == LevelingLoopType::Loop) {
-        _loopIndex = static_cast<int>(std::floor(static_cast<float>(value) / static_cast<float>(count)));
+        _loopIndex =
+            static_cast<int>(std::floor(static_cast<float>(value) / static_cast<float>(count)));
         position = value % count;
     } else {
         if (value >= count) {
@@ -108,10 +109,18 @@ void LevelSystem::ChangeLevel(int indexDelta, bool resetToFirst) {
     }));
 }
 
-void LevelSystem::RetryLevel() { ChangeLevel(0, false); }
-void LevelSystem::NextLevel() { ChangeLevel(+1, false); }
-void LevelSystem::PreviousLevel() { ChangeLevel(-1, false); }
-void LevelSystem::ResetLevels() { ChangeLevel(0, true); }
+void LevelSystem::RetryLevel() {
+    ChangeLevel(0, false);
+}
+void LevelSystem::NextLevel() {
+    ChangeLevel(+1, false);
+}
+void LevelSystem::PreviousLevel() {
+    ChangeLevel(-1, false);
+}
+void LevelSystem::ResetLevels() {
+    ChangeLevel(0, true);
+}
 
 void LevelSystem::LoadScene() {
     auto& runtime = Engine::Runtime::Current();

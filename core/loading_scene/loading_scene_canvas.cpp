@@ -11,7 +11,9 @@ void LoadingSceneCanvas::Awake() {
 }
 
 // The bar moves once the scene has one to show.
-void LoadingSceneCanvas::Start() { _hasLoadingBar = loadingBar != nullptr; }
+void LoadingSceneCanvas::Start() {
+    _hasLoadingBar = loadingBar != nullptr;
+}
 
 void LoadingSceneCanvas::Update() {
     if (!_hasLoadingBar || !loadingBar) return;
@@ -19,6 +21,8 @@ void LoadingSceneCanvas::Update() {
     loadingBar->SetValue(Engine::Mathf::MoveTowards(loadingBar->value(), _percentage, step));
 }
 
-float LoadingSceneCanvas::barValue() const { return loadingBar ? loadingBar->value() : 0.f; }
+float LoadingSceneCanvas::barValue() const {
+    return loadingBar ? loadingBar->value() : 0.f;
+}
 
 }  // namespace KelvraCore::LoadingScene

@@ -10,13 +10,17 @@ namespace Game {
 using Events::GameEvents;
 using KelvraCore::Events::CoreEvents;
 
-void GameManager::OnEnable() { CoreEvents::OnLevelLoaded.AddListener(this, &GameManager::OnLevelLoaded); }
+void GameManager::OnEnable() {
+    CoreEvents::OnLevelLoaded.AddListener(this, &GameManager::OnLevelLoaded);
+}
 
 void GameManager::OnDisable() {
     CoreEvents::OnLevelLoaded.RemoveListener(this, &GameManager::OnLevelLoaded);
 }
 
-void GameManager::OnLevelLoaded() { LevelStarted(); }
+void GameManager::OnLevelLoaded() {
+    LevelStarted();
+}
 
 void GameManager::LevelStarted() {
     GameEvents::OnLevelStarted.Invoke();

@@ -21,7 +21,7 @@ struct GameEvents {
     static inline Event<> OnLevelCompleted;
     static inline Event<> OnLevelFailed;
     static inline Event<UIOnOffParams> OnUIOnOffEvent;
-    static inline Event<double> OnMoneyChanged;   // the level's money after the change
+    static inline Event<double> OnMoneyChanged;     // the level's money after the change
     static inline Event<int64_t> OnDiamondChanged;  // the diamond balance after the change
     static inline Event<> OnAreaExpanded;
     static inline Event<> OnAreaExpandValuesCreated;

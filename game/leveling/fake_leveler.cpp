@@ -9,7 +9,8 @@ namespace Game {
 using Events::GameEvents;
 
 void FakeLeveler::OnEnable() {
-    GameEvents::OnAreaExpandValuesCreated.AddListener(this, &FakeLeveler::OnAreaExpandValuesCreated);
+    GameEvents::OnAreaExpandValuesCreated.AddListener(this,
+                                                      &FakeLeveler::OnAreaExpandValuesCreated);
     GameEvents::OnAreaExpanded.AddListener(this, &FakeLeveler::OnAreaExpanded);
     GameEvents::OnLevelCompleted.AddListener(this, &FakeLeveler::OnLevelCompleted);
 }

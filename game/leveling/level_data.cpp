@@ -8,8 +8,10 @@ LevelData LevelData::Current() {
     const auto& current = KelvraCore::Leveling::LevelSystem::CurrentLevelData();
     LevelData data;
     static_cast<KelvraCore::Leveling::BaseLevelData&>(data) = current.data;
-    data.agentLevelingDataSet = current.asset.value("agentLevelingDataSet", Engine::Resources::Json::object());
-    data.areaExpandingDataSet = current.asset.value("areaExpandingDataSet", Engine::Resources::Json::object());
+    data.agentLevelingDataSet =
+        current.asset.value("agentLevelingDataSet", Engine::Resources::Json::object());
+    data.areaExpandingDataSet =
+        current.asset.value("areaExpandingDataSet", Engine::Resources::Json::object());
     return data;
 }
 

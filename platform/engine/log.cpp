@@ -25,7 +25,9 @@ LogState& State() {
     return state;
 }
 
-bool IsTerminal(FILE* stream) { return isatty(fileno(stream)) == 1; }
+bool IsTerminal(FILE* stream) {
+    return isatty(fileno(stream)) == 1;
+}
 
 // Turns <color=#RRGGBBAA> into a 24-bit terminal colour, <b> into bold; drops the rest.
 std::string ToTerminal(std::string_view text) {
@@ -65,7 +67,9 @@ std::string StripMarkup(std::string_view text) {
 void Write(Level level, std::string_view message) {
     auto& state = State();
     for (Capture* c : state.captures) c->lines_.push_back({level, std::string(message)});
-    const char* prefix = level == Level::Error ? "[error] " : level == Level::Warning ? "[warn] " : "";
+    const char* prefix = level == Level::Error     ? "[error] "
+                         : level == Level::Warning ? "[warn] "
+                                                   : "";
     if (state.consoleEnabled) {
         FILE* stream = level == Level::Error ? stderr : stdout;
         std::string shown = IsTerminal(stream) ? ToTerminal(message) : StripMarkup(message);
@@ -78,9 +82,15 @@ void Write(Level level, std::string_view message) {
     }
 }
 
-void Info(std::string_view message) { Write(Level::Info, message); }
-void Warning(std::string_view message) { Write(Level::Warning, message); }
-void Error(std::string_view message) { Write(Level::Error, message); }
+void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 bool SetFile(const std::string& path) {
     auto& state = State();
@@ -92,9 +102,13 @@ bool SetFile(const std::string& path) {
     return true;
 }
 
-void SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
-Capture::Capture() { State().captures.push_back(this); }
+Capture::Capture() {
+    State().captures.push_back(this);
+}
 
 Capture::~Capture() {
     auto& c = State().captures;

@@ -21,8 +21,8 @@ struct Plane {
 
     // The distance along the ray to the plane; none when the ray runs parallel to it.
     std::optional<float> Raycast(const Ray& ray) const {
-        float along = normal.x * ray.direction.x + normal.y * ray.direction.y +
-                      normal.z * ray.direction.z;
+        float along =
+            normal.x * ray.direction.x + normal.y * ray.direction.y + normal.z * ray.direction.z;
         if (std::fabs(along) < 1e-7f) return std::nullopt;
         float at = normal.x * ray.origin.x + normal.y * ray.origin.y + normal.z * ray.origin.z;
         return -(at + distance) / along;

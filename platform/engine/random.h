@@ -35,10 +35,18 @@ inline RandomSource& Source() {
     static RandomSource source;
     return source;
 }
-inline float Value() { return Source().Value(); }
-inline float Range(float min, float max) { return Source().Range(min, max); }
-inline int Range(int min, int maxExclusive) { return Source().Range(min, maxExclusive); }
-inline void InitState(uint64_t seed) { Source().InitState(seed); }
+inline float Value() {
+    return Source().Value();
+}
+inline float Range(float min, float max) {
+    return Source().Range(min, max);
+}
+inline int Range(int min, int maxExclusive) {
+    return Source().Range(min, maxExclusive);
+}
+inline void InitState(uint64_t seed) {
+    Source().InitState(seed);
+}
 }  // namespace Random
 
 }  // namespace Engine

@@ -24,7 +24,9 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
     templates_[path] = std::move(builder);
 }
 
-bool Resources::HasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
+bool Resources::HasTemplate(const std::string& path) const {
+    return templates_.count(path) > 0;
+}
 
 const Resources::TemplateBuilder& Resources::GetTemplate(const std::string& path) const {
     auto it = templates_.find(path);

@@ -16,7 +16,8 @@ class GameObject;
 class MissingResourceError : public std::runtime_error {
 public:
     explicit MissingResourceError(const std::string& path, const std::string& what = "resource")
-        : std::runtime_error("Missing " + what + " at resource path \"" + path + "\""), path_(path) {}
+        : std::runtime_error("Missing " + what + " at resource path \"" + path + "\""),
+          path_(path) {}
     const std::string& path() const { return path_; }
 
 private:

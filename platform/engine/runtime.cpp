@@ -37,7 +37,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -255,7 +257,8 @@ void Runtime::DestroyNow(GameObject& object) {
     // Children go first so that a parent's destruction step still sees a consistent tree.
     auto children = object.transform_.children_;
     for (Transform* child : children) DestroyNow(child->gameObject());
-    for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i]);
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        DestroyComponentNow(*object.components_[i]);
     object.pendingDestroy_ = true;
     object.destroyed_ = true;
     if (Transform* p = object.transform_.parent_) {
@@ -388,7 +391,9 @@ int Runtime::AddSceneLoadedListener(std::function<void(const Scene&)> listener) 
     return id;
 }
 
-void Runtime::RemoveSceneLoadedListener(int id) { sceneLoadedListeners_.erase(id); }
+void Runtime::RemoveSceneLoadedListener(int id) {
+    sceneLoadedListeners_.erase(id);
+}
 
 // ------------------------------------------------------- sequences
 
@@ -513,26 +518,54 @@ void Runtime::NotifyQuit() {
 // ------------------------------------------------------- facades
 
 namespace Time {
-float deltaTime() { return Runtime::Current().time().deltaTime; }
-float unscaledDeltaTime() { return Runtime::Current().time().unscaledDeltaTime; }
-float time() { return float(Runtime::Current().time().time); }
-float unscaledTime() { return float(Runtime::Current().time().unscaledTime); }
-float realtimeSinceStartup() { return float(Runtime::Current().time().realtimeSinceStartup); }
-long frameCount() { return Runtime::Current().time().frameCount; }
-float timeScale() { return Runtime::Current().time().timeScale; }
-void SetTimeScale(float scale) { Runtime::Current().time().timeScale = std::max(0.f, scale); }
+float deltaTime() {
+    return Runtime::Current().time().deltaTime;
+}
+float unscaledDeltaTime() {
+    return Runtime::Current().time().unscaledDeltaTime;
+}
+float time() {
+    return float(Runtime::Current().time().time);
+}
+float unscaledTime() {
+    return float(Runtime::Current().time().unscaledTime);
+}
+float realtimeSinceStartup() {
+    return float(Runtime::Current().time().realtimeSinceStartup);
+}
+long frameCount() {
+    return Runtime::Current().time().frameCount;
+}
+float timeScale() {
+    return Runtime::Current().time().timeScale;
+}
+void SetTimeScale(float scale) {
+    Runtime::Current().time().timeScale = std::max(0.f, scale);
+}
 }  // namespace Time
 
 namespace Application {
-void SetTargetFrameRate(int fps) { Runtime::Current().SetTargetFrameRate(fps); }
-int targetFrameRate() { return Runtime::Current().targetFrameRate(); }
-void Quit() { Runtime::Current().RequestQuit(); }
+void SetTargetFrameRate(int fps) {
+    Runtime::Current().SetTargetFrameRate(fps);
+}
+int targetFrameRate() {
+    return Runtime::Current().targetFrameRate();
+}
+void Quit() {
+    Runtime::Current().RequestQuit();
+}
 }  // namespace Application
 
 namespace Screen {
-int width() { return Runtime::Current().display().width; }
-int height() { return Runtime::Current().display().height; }
-Rect safeArea() { return Runtime::Current().display().safeArea; }
+int width() {
+    return Runtime::Current().display().width;
+}
+int height() {
+    return Runtime::Current().display().height;
+}
+Rect safeArea() {
+    return Runtime::Current().display().safeArea;
+}
 }  // namespace Screen
 
 }  // namespace Engine

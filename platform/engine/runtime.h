@@ -22,11 +22,11 @@ namespace Engine {
 class System {
 public:
     virtual ~System() = default;
-    virtual void EarlyUpdate(Runtime&) {}   // before Start/Update: input and pointer events
-    virtual void FixedUpdate(Runtime&) {}   // physics
-    virtual void PostUpdate(Runtime&) {}    // after Update and sequences: tweens
-    virtual void Render(Runtime&) {}        // after LateUpdate, on frames that are drawn
-    virtual void EndOfFrame(Runtime&) {}    // after deferred destruction
+    virtual void EarlyUpdate(Runtime&) {}  // before Start/Update: input and pointer events
+    virtual void FixedUpdate(Runtime&) {}  // physics
+    virtual void PostUpdate(Runtime&) {}   // after Update and sequences: tweens
+    virtual void Render(Runtime&) {}       // after LateUpdate, on frames that are drawn
+    virtual void EndOfFrame(Runtime&) {}   // after deferred destruction
 };
 
 struct DisplayState {

@@ -17,7 +17,8 @@ std::string DefaultFolder() {
     std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("KelvraGames", "JellyMerge"),
                                                     &SDL_free);
     if (pref) return pref.get();
-    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/jellymerge/";
+    if (const char* home = std::getenv("HOME"))
+        return std::string(home) + "/.local/share/jellymerge/";
     return "./jellymerge-data/";
 }
 
@@ -29,15 +30,21 @@ DataDirectoryResult PrepareDataDirectory(const std::string& requested) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
-        return {false, {}, "cannot create the data folder " + folder +
-                               (ec ? " (" + ec.message() + ")" : std::string())};
+        return {false,
+                {},
+                "cannot create the data folder " + folder +
+                    (ec ? " (" + ec.message() + ")" : std::string())};
     if (folder.back() != '/') folder += '/';
     Chosen() = folder;
     return {true, folder, {}};
 }
 
-const std::string& DataDirectory() { return Chosen(); }
+const std::string& DataDirectory() {
+    return Chosen();
+}
 
-std::string DataPath(const std::string& fileName) { return Chosen() + fileName; }
+std::string DataPath(const std::string& fileName) {
+    return Chosen() + fileName;
+}
 
 }  // namespace Engine::Storage

@@ -25,9 +25,10 @@ TextureId BoardPanel(Runtime& runtime) {
     return ArtLibrary::Of(runtime).Texture("board_panel", [] {
         constexpr int w = 512, h = 640;
         Bitmap board(w, h);
-        ProceduralArt::FillRoundedRect(board, {0.f, 0.f, float(w), float(h)}, 64.f, Palette::kBoardRim);
+        ProceduralArt::FillRoundedRect(board, {0.f, 0.f, float(w), float(h)}, 64.f,
+                                       Palette::kBoardRim);
         ProceduralArt::FillRoundedRect(board, {14.f, 14.f, w - 28.f, h - 28.f}, 52.f,
-                                    Palette::kBoardFill);
+                                       Palette::kBoardFill);
         return board;
     });
 }

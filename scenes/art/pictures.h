@@ -6,10 +6,10 @@
 // The generated pictures the scenes use, by purpose.
 namespace Scenes::Pictures {
 
-Engine::TextureId Backdrop(Engine::Runtime& runtime);       // the sky gradient behind everything
-Engine::TextureId RoundedBar(Engine::Runtime& runtime);     // a white pill, drawn nine-sliced
-Engine::TextureId BoardPanel(Engine::Runtime& runtime);     // the play area's rounded tray
-Engine::TextureId SoftShadow(Engine::Runtime& runtime);     // a blurred dark disc
+Engine::TextureId Backdrop(Engine::Runtime& runtime);    // the sky gradient behind everything
+Engine::TextureId RoundedBar(Engine::Runtime& runtime);  // a white pill, drawn nine-sliced
+Engine::TextureId BoardPanel(Engine::Runtime& runtime);  // the play area's rounded tray
+Engine::TextureId SoftShadow(Engine::Runtime& runtime);  // a blurred dark disc
 Engine::TextureId Jelly(Engine::Runtime& runtime, Engine::Color base);  // a glossy ball
 
 // The nine-slice border of RoundedBar, in texture pixels.

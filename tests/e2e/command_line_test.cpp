@@ -18,9 +18,11 @@ PngSize ReadPngSize(const std::string& path) {
     unsigned char b[24] = {};
     if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return {};
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(signature, signature + 8, b) || std::string(b + 12, b + 16) != "IHDR") return {};
+    if (!std::equal(signature, signature + 8, b) || std::string(b + 12, b + 16) != "IHDR")
+        return {};
     auto be = [&](int at) {
-        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 |
+               b[at + 3];
     };
     return {true, be(16), be(20)};
 }
@@ -52,8 +54,8 @@ TEST(CommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
 TEST(CommandLineTest, HeadlessRunWritesAScreenshotOfTheGameScene) {
     TempDir dir;
     auto shot = dir / "out.png";
-    auto run = RunGame({"--headless", "--frames", "120", "--screenshot", shot, "--data-dir",
-                        dir / "data"});
+    auto run = RunGame(
+        {"--headless", "--frames", "120", "--screenshot", shot, "--data-dir", dir / "data"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     PngSize size = ReadPngSize(shot);
     ASSERT_TRUE(size.valid) << "not a PNG: " << shot;

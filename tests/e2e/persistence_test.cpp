@@ -46,8 +46,8 @@ std::optional<int> SavedLevelIndex(const std::string& saveFile) {
 
 TEST(PersistenceRunTest, AFirstRunSavesTheLevelAndReportsItsStart) {
     TempDir dir;
-    auto run = RunGame({"--headless", "--frames", "60", "--data-dir", dir / "D",
-                        "--analytics-log", dir / "D/a.jsonl"});
+    auto run = RunGame({"--headless", "--frames", "60", "--data-dir", dir / "D", "--analytics-log",
+                        dir / "D/a.jsonl"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(SavedLevelIndex(dir / "D/Drovak_KelvraGames"), 0);
 
@@ -67,9 +67,8 @@ TEST(PersistenceRunTest, CreativeModeFromTheRemoteConfigurationSendsNothing) {
         std::ofstream remote(dir / "remote.json");
         remote << R"({"creative_menu_params":{"enabled":true}})";
     }
-    auto run = RunGame({"--headless", "--frames", "60", "--data-dir", dir / "D",
-                        "--analytics-log", dir / "D/a.jsonl", "--remote-config",
-                        dir / "remote.json"});
+    auto run = RunGame({"--headless", "--frames", "60", "--data-dir", dir / "D", "--analytics-log",
+                        dir / "D/a.jsonl", "--remote-config", dir / "remote.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(SavedLevelIndex(dir / "D/Drovak_KelvraGames"), 0);
     EXPECT_TRUE(ReadLines(dir / "D/a.jsonl").empty()) << ReadAll(dir / "D/a.jsonl");

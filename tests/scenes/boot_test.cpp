@@ -50,13 +50,15 @@ TEST(BootTest, TheLoadingBarFillsWithoutOvershootThenTheGameSceneReplacesTheLoad
     ASSERT_NE(LoadingSceneCanvas::Instance(), nullptr);
     std::vector<float> bar;
     float lastTarget = 0.f;
-    ASSERT_TRUE(game.StepUntil([&] {
-        if (auto* canvas = LoadingSceneCanvas::Instance()) {
-            bar.push_back(canvas->barValue());
-            lastTarget = canvas->percentage();
-        }
-        return game.InGameScene();
-    }, 100));  // two seconds: a 120-frame run ends in the game scene
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            if (auto* canvas = LoadingSceneCanvas::Instance()) {
+                bar.push_back(canvas->barValue());
+                lastTarget = canvas->percentage();
+            }
+            return game.InGameScene();
+        },
+        100));  // two seconds: a 120-frame run ends in the game scene
     ASSERT_GT(bar.size(), 10u);
     for (size_t i = 1; i < bar.size(); ++i) {
         EXPECT_GE(bar[i], bar[i - 1]);
@@ -66,7 +68,7 @@ TEST(BootTest, TheLoadingBarFillsWithoutOvershootThenTheGameSceneReplacesTheLoad
     EXPECT_FLOAT_EQ(lastTarget, 1.f);  // a progress of 0.9 reads as a full bar
     // A scene's creation steps run before the scene-loaded notification and its first frame.
     EXPECT_EQ(journal.events, (std::vector<std::string>{"LoadingSceneAwake", "SceneLoaded",
-                                                         "GameSceneAwake", "SceneLoaded"}));
+                                                        "GameSceneAwake", "SceneLoaded"}));
     game.Step();
     // The first frame announces the scene, the level system places the level, the level starts.
     ASSERT_GE(journal.events.size(), 2u);
@@ -124,7 +126,7 @@ TEST(BootTest, CompletingALevelReportsItAndLoadsTheNextLevel) {
             levels.push_back(name + " " + std::to_string(json["params"]["real_level"].get<int>()));
     }
     EXPECT_EQ(levels, (std::vector<std::string>{"real_level_started 1", "real_level_completed 1",
-                                                 "real_level_started 2"}));
+                                                "real_level_started 2"}));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ private:
         KelvraCore::Vibrations::VibrationSystem::ResetState();
         Engine::Storage::PreferenceStore::ResetShared();
         Engine::Services::RemoteConfigService::Instance().Clear();
-        Engine::Services::AnalyticsService::Instance().SetLogPath((dataDir_ / "analytics.jsonl").string());
+        Engine::Services::AnalyticsService::Instance().SetLogPath(
+            (dataDir_ / "analytics.jsonl").string());
     }
     static Engine::RuntimeOptions Options(uint64_t seed) {
         Engine::RuntimeOptions o;

@@ -20,7 +20,9 @@ struct Listener {
 };
 
 int g_staticCalls = 0;
-void StaticListener() { ++g_staticCalls; }
+void StaticListener() {
+    ++g_staticCalls;
+}
 
 TEST(EventHandlerTest, SameTargetAndFunctionSubscribesOnce) {
     std::vector<std::string> journal;

@@ -91,9 +91,16 @@ TEST(NumericExtensionsTest, OneDecimalIfItHasOne) {
         const char* text;
     };
     const Case cases[] = {
-        {7.04f, "7"},           {2.0f, "2"},      {12.34f, "12.3"}, {0.35f, "0.4"},  // half away
-                                                                                     // from zero
-        {2.25f, "2.3"},         {-2.25f, "-2.3"}, {9.96f, "10"},    {-0.04f, "0"},  {0.f, "0"},
+        {7.04f, "7"},
+        {2.0f, "2"},
+        {12.34f, "12.3"},
+        {0.35f, "0.4"},  // half away
+                         // from zero
+        {2.25f, "2.3"},
+        {-2.25f, "-2.3"},
+        {9.96f, "10"},
+        {-0.04f, "0"},
+        {0.f, "0"},
         {1234567.f, "1234567"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToStringWithOneDecimalIfHas(c.value), c.text) << c.value;

@@ -20,7 +20,8 @@ TEST(TweeningExtensionsTest, TheHeartbeatBeatsTwiceRestsAndRepeatsUntilKilled) {
     rt.Boot();
     auto& object = rt.CreateObject("Button");
     object.transform().localScale = {3.f, 3.f, 3.f};
-    TweenSequence beat = KelvraCore::Extensions::TweeningExtensions::HeartTweenSequence(object.transform());
+    TweenSequence beat =
+        KelvraCore::Extensions::TweeningExtensions::HeartTweenSequence(object.transform());
     EXPECT_FLOAT_EQ(object.transform().localScale.x, 1.f);  // starts from a unit scale
 
     // One cycle is 0.5 s of beats and 0.5 s of rest.

@@ -23,7 +23,8 @@ using KelvraCore::Save::SaveSystem;
 // A throwaway assets folder with three levels (ids 3, 1, 2 in the order of play) and a save file.
 class LevelSystemTest : public testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("jm-levels-" + std::to_string(std::random_device{}()));
+    fs::path dir =
+        fs::temp_directory_path() / ("jm-levels-" + std::to_string(std::random_device{}()));
 
     void WriteAsset(const std::string& path, const std::string& json) {
         fs::create_directories((dir / "assets" / path).parent_path());
@@ -115,7 +116,7 @@ TEST_F(LevelSystemTest, NextLevelWritesTheSaveWaitsAFrameThenReloads) {
     LevelSystem::NextLevel();
     EXPECT_EQ(beforeLoading, 1);
     EXPECT_EQ(LevelSystem::LevelIndex(), 0);  // the index moves a frame later
-    EXPECT_TRUE(fs::exists(dir / "save"));     // the save file was written first
+    EXPECT_TRUE(fs::exists(dir / "save"));    // the save file was written first
     rt->Step(0.f);
     EXPECT_EQ(LevelSystem::LevelIndex(), 1);
     EXPECT_EQ(loads, 1);

@@ -1,9 +1,9 @@
+#include "platform/engine/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/engine/runtime.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST(RuntimeTest, NewSceneRunsAllCreationStepsBeforeAnyStart) {
                              c.SetActive(false);
                          }});
     rt.Boot();
-    EXPECT_EQ(j.steps, (std::vector<std::string>{"A:Awake", "A:OnEnable", "B1:Awake",
-                                                  "B1:OnEnable", "B2:Awake", "B2:OnEnable"}));
+    EXPECT_EQ(j.steps, (std::vector<std::string>{"A:Awake", "A:OnEnable", "B1:Awake", "B1:OnEnable",
+                                                 "B2:Awake", "B2:OnEnable"}));
     j.steps.clear();
     rt.Step(0.f);
     EXPECT_EQ(j.steps, (std::vector<std::string>{"A:Start", "B1:Start", "B2:Start"}));
@@ -100,7 +100,7 @@ TEST(RuntimeTest, DestructionTakesEffectAtTheEndOfTheFrame) {
     EXPECT_NE(rt.FindObjectOfType<Probe>(), nullptr);  // still live until the frame ends
     rt.Step(0.f);
     EXPECT_EQ(j.steps, (std::vector<std::string>{"C:OnDisable", "C:OnDestroy", "P:OnDisable",
-                                                  "P:OnDestroy"}));
+                                                 "P:OnDestroy"}));
     EXPECT_FALSE(weakChild.IsAlive());
     EXPECT_EQ(rt.FindObjectOfType<Probe>(true), nullptr);
     EXPECT_EQ(rt.objectCount(), 0u);

@@ -27,8 +27,8 @@ TEST(StorageFilesTest, WritesReplaceTheWholeFileAndLeaveNothingBeside) {
 
     std::string binary(200 * 1024, '\0');
     for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 31 % 256);
-    for (const std::string& contents : {std::string("a longer first version"), std::string("2"),
-                                        binary, std::string()}) {
+    for (const std::string& contents :
+         {std::string("a longer first version"), std::string("2"), binary, std::string()}) {
         std::string error;
         ASSERT_TRUE(WriteFileAtomic(path, contents, &error)) << error;
         EXPECT_TRUE(Exists(path));

@@ -19,7 +19,9 @@ using Engine::Storage::ReadFile;
 using Engine::Storage::WriteFileAtomic;
 using StorageTests::TestFolder;
 
-std::string Contents(const std::string& path) { return ReadFile(path).value_or("<no file>"); }
+std::string Contents(const std::string& path) {
+    return ReadFile(path).value_or("<no file>");
+}
 
 TEST(PreferenceStoreTest, EachKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {
     TestFolder folder;
@@ -60,9 +62,8 @@ TEST(PreferenceStoreTest, ChangesAreWrittenOnlyAtSaveAndOnlyWhenSomethingChanged
 
     ASSERT_TRUE(store.Save());
     EXPECT_FALSE(store.IsDirty());
-    EXPECT_EQ(Contents(path),
-              R"({"ints":{"KelvraGames_VibrationIsOn":0},"floats":{"Music":0.5},)"
-              R"("strings":{"Name":"a \"quoted\" name"}})");
+    EXPECT_EQ(Contents(path), R"({"ints":{"KelvraGames_VibrationIsOn":0},"floats":{"Music":0.5},)"
+                              R"("strings":{"Name":"a \"quoted\" name"}})");
 
     // With nothing changed (setting a value it already has included) Save leaves the file alone.
     ASSERT_TRUE(WriteFileAtomic(path, "untouched"));
@@ -88,7 +89,9 @@ TEST(PreferenceStoreTest, ANewStoreReadsWhatTheLastOneWrote) {
         store.SetFloat("down", -kInf);
         store.SetFloat("nan", std::nanf(""));
         store.SetString("empty", "");
-        store.SetString("unicode", "Gel\xC3\xA9" "e \xF0\x9F\x8D\xAC");
+        store.SetString("unicode",
+                        "Gel\xC3\xA9"
+                        "e \xF0\x9F\x8D\xAC");
         ASSERT_TRUE(store.Save());
     }
     PreferenceStore store(path);
@@ -104,7 +107,9 @@ TEST(PreferenceStoreTest, ANewStoreReadsWhatTheLastOneWrote) {
     EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
     EXPECT_TRUE(store.HasKey("empty"));
     EXPECT_EQ(store.GetString("empty", "default"), "");
-    EXPECT_EQ(store.GetString("unicode"), "Gel\xC3\xA9" "e \xF0\x9F\x8D\xAC");
+    EXPECT_EQ(store.GetString("unicode"),
+              "Gel\xC3\xA9"
+              "e \xF0\x9F\x8D\xAC");
 }
 
 TEST(PreferenceStoreTest, ADamagedFileIsLoggedReadAsFarAsPossibleAndReplacedAtTheNextWrite) {

@@ -13,7 +13,8 @@ namespace StorageTests {
 class TestFolder {
 public:
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "jm-storage-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "jm-storage-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
         path_ = pattern;
     }
