@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/helpers/serializable_dictionary.h"
+#include "core/save/save_keys.h"
+#include "core/save/save_params.h"
+#include "platform/json/fields.h"
+
+namespace Game {
+
+class AgentGroup;
+
+// One live group as the save file knows it.
+struct AgentGroupData {
+    int32_t id = 0;
+    int32_t levelingIndex = 0;
+    int32_t coloringIndex = 0;
+    int32_t agentCount = 0;
+
+    bool operator==(const AgentGroupData&) const = default;
+    static constexpr auto JsonFields() {
+        using Engine::Json::Field;
+        return std::tuple{Field{"id", &AgentGroupData::id},
+                          Field{"levelingIndex", &AgentGroupData::levelingIndex},
+                          Field{"coloringIndex", &AgentGroupData::coloringIndex},
+                          Field{"agentCount", &AgentGroupData::agentCount}};
+    }
+};
+
+struct AgentGroupSaveData {
+    KelvraCore::Helpers::SerializableDictionary<int32_t, AgentGroupData> groupMap;
+    int32_t noMoneyHelpCount = 0;
+
+    static constexpr auto JsonFields() {
+        using Engine::Json::Field;
+        return std::tuple{Field{"groupMap", &AgentGroupSaveData::groupMap},
+                          Field{"noMoneyHelpCount", &AgentGroupSaveData::noMoneyHelpCount}};
+    }
+    // A new level: one level-0 group of colour 0.
+    static AgentGroupSaveData Default(int32_t firstPopulation);
+};
+
+// The level's group records in the save store, kept in step with the live groups.
+class AgentGroupSave {
+public:
+    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY = KelvraCore::Save::SaveKeys::AgentGroups;
+
+    AgentGroupSave(int32_t level, const std::string& variant, int32_t firstPopulation);
+
+    std::vector<AgentGroupData> GetAgentGroupDataList() const;
+    void Add(const AgentGroupData& group);
+    void Update(const AgentGroupData& group);
+    void Remove(int32_t id);
+    void Save() const;
+
+    int32_t NoMoneyHelpCount() const { return _saveData.noMoneyHelpCount; }
+    void SetNoMoneyHelpCount(int32_t count) { _saveData.noMoneyHelpCount = count; }
+    const AgentGroupSaveData& data() const { return _saveData; }
+
+private:
+    AgentGroupSaveData _saveData;
+    KelvraCore::Save::SaveParams _saveParams;
+};
+
+}  // namespace Game
