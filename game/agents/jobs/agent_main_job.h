@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/agents/jobs/agent_params.h"
+#include "game/agents/jobs/external_grid.h"
+#include "game/agents/settings/agent_settings.h"
+
+namespace Game {
+
+// How one group's jellies move this frame: cohesion inside the group, push from other groups,
+// the pull of the finger and gravity, blended into each jelly's velocity. Also finds a merge
+// partner (written to the group's merge-table slot) and the group's centre. Jellies run in
+// ascending order as one batch; every write goes to this group's own slots.
+struct AgentMainJob {
+    float DeltaTime = 0.f;
+    AgentMainJobSettings Settings;
+    int32_t GroupIndex = 0;
+    int32_t GroupId = 0;
+    int32_t GroupLevelingIndex = 0;
+    int32_t GroupColoringIndex = 0;
+    bool GroupIsActivated = false;
+    bool GroupHasInput = false;
+    Engine::Vector2 InputTargetPosition;
+    std::span<Engine::Vector2> GroupCenters;
+    std::span<InternalAgentParams> InternalAgents;
+    std::span<const ExternalAgentParams> ExternalAgents;
+    std::span<int32_t> MergeGroups;
+
+    // The plain form: every other group's jelly is looked at.
+    void Execute(int index);
+    // The same result bit for bit, looking only at the jellies the grid finds near the jelly.
+    void Execute(int index, const ExternalGrid& grid, std::vector<int32_t>& scratch);
+
+    // All jellies of the group, in order.
+    void Run();
+    void Run(ExternalGrid& grid, std::vector<int32_t>& scratch);
+
+    // The distance beyond which another group's jelly changes nothing.
+    float ExternalRange() const;
+
+private:
+    struct External {
+        Engine::Vector2 velocity;
+        int count = 0;
+    };
+    Engine::Vector2 InternalVelocity(int index);
+    void AddExternal(Engine::Vector2 p, const ExternalAgentParams& e, External& out);
+    void Finish(int index, Engine::Vector2 internal, const External& external);
+};
+
+}  // namespace Game
