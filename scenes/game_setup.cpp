@@ -5,6 +5,8 @@
 #include "core/prefs/save_prefs.h"
 #include "core/save/save_system.h"
 #include "core/vibrations/vibration_system.h"
+#include "game/economy/money/diamond_system.h"
+#include "game/economy/money/money_system.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
@@ -29,6 +31,8 @@ void SetUpGame(Engine::Runtime& runtime) {
     runtime.AddStartupOperation(&KelvraCore::Prefs::SavePrefs::InitializeSystem);
     runtime.AddStartupOperation(&KelvraCore::Leveling::LevelSystem::ConfigureSystem);
     runtime.AddStartupOperation(&KelvraCore::Vibrations::VibrationSystem::InitializeSystem);
+    runtime.AddStartupOperation(&Game::MoneySystem::Configure);
+    runtime.AddStartupOperation(&Game::DiamondSystem::Configure);
     runtime.AddStartupOperation(&KelvraCore::Initializer::Execute);
 }
 

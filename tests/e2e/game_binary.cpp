@@ -24,15 +24,24 @@ namespace {
 // Single quotes keep every argument as one word for the shell.
 std::string Quote(const std::string& s) {
     std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+    for (char c : s) {
+        if (c == '\'')
+            out.append("'\\''");
+        else
+            out.push_back(c);
+    }
+    out.push_back('\'');
+    return out;
 }
 }  // namespace
 
 RunResult RunGame(const std::vector<std::string>& arguments) {
     std::string command = Quote(JM_GAME_BINARY);
-    for (const auto& a : arguments) command += " " + Quote(a);
-    command += " 2>&1";
+    for (const auto& a : arguments) {
+        command.push_back(' ');
+        command.append(Quote(a));
+    }
+    command.append(" 2>&1");
     RunResult result;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
     if (!pipe) return result;

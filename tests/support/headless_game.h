@@ -8,6 +8,8 @@
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
 #include "core/vibrations/vibration_system.h"
+#include "game/economy/money/diamond_system.h"
+#include "game/economy/money/money_system.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
@@ -62,6 +64,8 @@ private:
         KelvraCore::Leveling::LevelSystem::ResetState();
         KelvraCore::Save::SaveSystem::ResetState();
         KelvraCore::Vibrations::VibrationSystem::ResetState();
+        Game::MoneySystem::ResetState();
+        Game::DiamondSystem::ResetState();
         Engine::Storage::PreferenceStore::ResetShared();
         Engine::Services::RemoteConfigService::Instance().Clear();
         Engine::Services::AnalyticsService::Instance().SetLogPath(

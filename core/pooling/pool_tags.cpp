@@ -1,0 +1,27 @@
+#include "core/pooling/pool_tags.h"
+
+namespace KelvraCore::Pooling {
+
+std::string EnumName(PoolTags tag) {
+    switch (tag) {
+        case PoolTags::Agent:
+            return "Agent";
+        case PoolTags::InformationText:
+            return "InformationText";
+        case PoolTags::EarningText:
+            return "EarningText";
+        case PoolTags::BonusOrCriticalText:
+            return "BonusOrCriticalText";
+        case PoolTags::FreeColoringJellyParticle:
+            return "FreeColoringJellyParticle";
+        case PoolTags::FreeBronzeJellyParticle:
+            return "FreeBronzeJellyParticle";
+    }
+    return std::to_string(static_cast<int32_t>(tag));
+}
+
+bool IsKnown(PoolTags tag) {
+    return tag >= PoolTags::Agent && tag <= PoolTags::FreeBronzeJellyParticle;
+}
+
+}  // namespace KelvraCore::Pooling

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What the two currency services share: their error line and the 64-bit arithmetic of amounts.
+namespace Game::CurrencySupport {
+
+// The error line of both services: tagged "[MoneySystem]" and wrapped in red markup.
+void LogError(std::string_view message);
+
+// A money amount as the analytics service takes it: truncated toward zero, clamped to the 64-bit
+// range (a double past it has no integer form), and 0 for a value that is not a number.
+int64_t ToWholeAmount(double value);
+
+// Diamond arithmetic that stops at the ends of the 64-bit range instead of wrapping round.
+int64_t SaturatingAdd(int64_t a, int64_t b);
+int64_t SaturatingSubtract(int64_t a, int64_t b);
+// -value, with the lowest value mapped to the highest.
+int64_t SaturatingNegate(int64_t value);
+
+}  // namespace Game::CurrencySupport
