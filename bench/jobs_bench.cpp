@@ -55,7 +55,9 @@ struct Scene {
 };
 
 // Population of each leveling index (the game's default tuning).
-int Population(int leveling) { return 20 + 10 * leveling; }
+int Population(int leveling) {
+    return 20 + 10 * leveling;
+}
 
 Scene Build(const std::vector<std::pair<int, int>>& groupsLevelColour) {
     Scene scene;
@@ -118,7 +120,9 @@ AgentMainJob JobFor(Scene& scene, size_t g) {
     return job;
 }
 
-Scene MakeScene(int arg) { return arg < 1000 ? DeveloperScene((arg - 450) / 20 + 7) : Crowd(arg); }
+Scene MakeScene(int arg) {
+    return arg < 1000 ? DeveloperScene((arg - 450) / 20 + 7) : Crowd(arg);
+}
 
 void Reference(benchmark::State& state) {
     Scene scene = MakeScene(int(state.range(0)));
@@ -147,8 +151,12 @@ void Grid(benchmark::State& state, size_t threads) {
     state.counters["threads"] = double(Engine::Jobs::ActiveThreadCount());
 }
 
-void GridOneThread(benchmark::State& state) { Grid(state, 1); }
-void GridAllThreads(benchmark::State& state) { Grid(state, 0); }
+void GridOneThread(benchmark::State& state) {
+    Grid(state, 1);
+}
+void GridAllThreads(benchmark::State& state) {
+    Grid(state, 0);
+}
 
 void Scenes(benchmark::internal::Benchmark* b) {
     for (int n : {450, 550, 650, 750, 850, 950, 5000, 20000}) b->Arg(n);

@@ -20,8 +20,8 @@ float Remap(float value, float from0, float from1, float to0, float to1) {
 }
 }  // namespace
 
-float AgentMainJob::ExternalRange() const {
-    return std::max(Settings.mergeRange, Settings.externalPushRange);
+float AgentMainJob::ExternalRange(const AgentMainJobSettings& settings) {
+    return std::max(settings.mergeRange, settings.externalPushRange);
 }
 
 Vector2 AgentMainJob::InternalVelocity(int index) {
@@ -54,6 +54,7 @@ Vector2 AgentMainJob::InternalVelocity(int index) {
 }
 
 void AgentMainJob::AddExternal(Vector2 p, const ExternalAgentParams& e, External& out) {
+    if (e.Id == GroupId) return;  // an own jelly
     const auto& s = Settings;
     Vector2 w = p - e.Position;
     float d = Length(w);
@@ -121,8 +122,7 @@ void AgentMainJob::Run() {
     for (int i = 0; i < int(InternalAgents.size()); ++i) Execute(i);
 }
 
-void AgentMainJob::Run(ExternalGrid& grid, std::vector<int32_t>& scratch) {
-    grid.Build(ExternalAgents, ExternalRange());
+void AgentMainJob::Run(const ExternalGrid& grid, std::vector<int32_t>& scratch) {
     for (int i = 0; i < int(InternalAgents.size()); ++i) Execute(i, grid, scratch);
 }
 

@@ -26,20 +26,23 @@ struct AgentMainJob {
     Engine::Vector2 InputTargetPosition;
     std::span<Engine::Vector2> GroupCenters;
     std::span<InternalAgentParams> InternalAgents;
+    // Every jelly on the play area in one shared order; this group's own ones are skipped.
     std::span<const ExternalAgentParams> ExternalAgents;
     std::span<int32_t> MergeGroups;
 
     // The plain form: every other group's jelly is looked at.
     void Execute(int index);
-    // The same result bit for bit, looking only at the jellies the grid finds near the jelly.
+    // The same result bit for bit, looking only at the jellies the grid finds near the jelly. The
+    // grid is built over ExternalAgents with ExternalRange() (once a frame, shared by all groups).
     void Execute(int index, const ExternalGrid& grid, std::vector<int32_t>& scratch);
 
     // All jellies of the group, in order.
     void Run();
-    void Run(ExternalGrid& grid, std::vector<int32_t>& scratch);
+    void Run(const ExternalGrid& grid, std::vector<int32_t>& scratch);
 
     // The distance beyond which another group's jelly changes nothing.
-    float ExternalRange() const;
+    float ExternalRange() const { return ExternalRange(Settings); }
+    static float ExternalRange(const AgentMainJobSettings& settings);
 
 private:
     struct External {

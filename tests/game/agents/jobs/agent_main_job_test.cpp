@@ -65,12 +65,23 @@ TEST(AgentMainJobTest, TheGridGivesTheSameVelocitiesMergesAndCentresAsThePlainLo
                 all.push_back({levels[g], colours[g], ids[g], a.Position});
             }
         }
+        // Ids must be unique among the live groups.
+        std::sort(ids.begin(), ids.end());
+        if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) continue;
+        for (auto& e : all) e.Id = ids[0];
+        {
+            size_t at = 0;
+            for (int g = 0; g < groups; ++g)
+                for (size_t i = 0; i < internals[g].size(); ++i, ++at) {
+                    all[at].Id = ids[g];
+                    all[at].LevelingIndex = levels[g];
+                    all[at].ColoringIndex = colours[g];
+                }
+        }
+        ExternalGrid externalGrid;
+        externalGrid.Build(all, AgentMainJob::ExternalRange(Tuning()));
         for (int g = 0; g < groups; ++g) {
-            std::vector<ExternalAgentParams> externals;
-            for (const auto& e : all)
-                if (e.Id != ids[g]) externals.push_back(e);
-            // Each group sees the others in its own order.
-            std::shuffle(externals.begin(), externals.end(), rng);
+            const std::vector<ExternalAgentParams>& externals = all;
             auto plainAgents = internals[g], gridAgents = internals[g];
             std::vector<Vector2> plainCentres(groups), gridCentres(groups);
             std::vector<int32_t> plainMerge(groups, -1), gridMerge(groups, -1);
@@ -96,7 +107,6 @@ TEST(AgentMainJobTest, TheGridGivesTheSameVelocitiesMergesAndCentresAsThePlainLo
             AgentMainJob grid = make(gridAgents, gridCentres, gridMerge);
             grid.InputTargetPosition = plain.InputTargetPosition;
             plain.Run();
-            ExternalGrid externalGrid;
             std::vector<int32_t> scratch;
             grid.Run(externalGrid, scratch);
             for (size_t i = 0; i < plainAgents.size(); ++i) {
