@@ -2,9 +2,13 @@
 
 #include "core/helpers/game_scene_eventer.h"
 #include "core/helpers/zentu_event_system_checker.h"
+#include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_starter.h"
 #include "game/dev/creative_menu.h"
+#include "game/economy/area/camera_manager.h"
+#include "game/economy/area/play_area_builder.h"
+#include "game/economy/area/play_area_settings.h"
 #include "game/leveling/fake_leveler.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -18,40 +22,33 @@ using namespace Engine;
 
 namespace {
 
-// World layout: the camera looks at the play area from a fixed height.
+// The camera looks at the play area from a fixed height; the camera manager zooms it out as the
+// area grows.
+constexpr Vector3 kCameraPosition{0.f, 6.5f, -10.f};
 constexpr float kCameraSize = 9.f;
-constexpr Vector2 kBoardCentre{0.f, -0.6f};
-constexpr Vector2 kBoardSize{9.2f, 11.5f};
 
-SpriteRenderer& Sprite(Runtime& rt, const std::string& name, Vector2 at, Vector2 size,
-                       TextureId texture, int order, Color color = Color::White()) {
-    auto& object = rt.CreateObject(name);
-    object.transform().localPosition = Vector3(at);
+void BuildBackdrop(Runtime& rt) {
+    auto& object = rt.CreateObject("Backdrop");
+    object.transform().localPosition = {0.f, 6.5f, 0.f};
     auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.texture = texture;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    sprite.color = color;
-    return sprite;
-}
-
-void BuildPlayArea(Runtime& rt) {
-    Sprite(rt, "Backdrop", {0.f, 0.f}, {40.f, 40.f}, Pictures::Backdrop(rt), -100);
-    Sprite(rt, "PlayAreaShadow", kBoardCentre + Vector2{0.f, -0.35f}, kBoardSize * 1.12f,
-           Pictures::SoftShadow(rt), -11);
-    Sprite(rt, "PlayArea", kBoardCentre, kBoardSize, Pictures::BoardPanel(rt), -10);
+    sprite.texture = Pictures::Backdrop(rt);
+    sprite.size = {120.f, 120.f};  // covers the view at the widest zoom
+    sprite.sortingOrder = -100;
 }
 
 void Build(Runtime& rt) {
     auto& cameraObject = rt.CreateObject("Main Camera");
-    cameraObject.transform().localPosition = {0.f, 0.f, -10.f};
+    cameraObject.transform().localPosition = kCameraPosition;
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = kCameraSize;
     camera.backgroundColor = Palette::kSkyBottom;
+    cameraObject.AddComponent<Game::CameraManager>();
 
-    BuildPlayArea(rt);
+    BuildBackdrop(rt);
+    Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
 
     auto& managers = rt.CreateObject("Managers");
+    managers.AddComponent<Game::AgentLevelingManager>();
     managers.AddComponent<KelvraCore::Helpers::GameSceneEventer>();
     managers.AddComponent<Game::LevelStarter>();
     rt.CreateObject("GameManager").AddComponent<Game::GameManager>();
@@ -71,8 +68,7 @@ SceneDefinition GameScene() {
     auto paint = [](TextureId (*picture)(Runtime&)) {
         return [picture] { picture(Runtime::Current()); };
     };
-    scene.preloadSteps = {paint(&Pictures::Backdrop), paint(&Pictures::SoftShadow),
-                          paint(&Pictures::BoardPanel)};
+    scene.preloadSteps = {paint(&Pictures::Backdrop)};
     return scene;
 }
 

@@ -1,10 +1,17 @@
 #include "game/core/level_starter.h"
 
+#include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/area/camera_manager.h"
+
 namespace Game {
 
 // The order carries dependencies: the camera frames the bounds the area manager computed and the
-// group manager reads the populations the leveling manager loaded. The jelly leveling, play area,
-// camera and group managers join here, in that order, as they are built.
-void LevelStarter::Initialize() {}
+// group manager reads the populations the leveling manager loaded. The group manager joins last.
+void LevelStarter::Initialize() {
+    AgentLevelingManager::Instance()->Init();
+    AreaExpandingManager::Instance()->Init();
+    CameraManager::Instance()->Init();
+}
 
 }  // namespace Game

@@ -9,9 +9,6 @@ using Engine::Color;
 
 inline constexpr Color kSkyTop = Color::FromBytes(255, 196, 222);
 inline constexpr Color kSkyBottom = Color::FromBytes(168, 132, 246);
-inline constexpr Color kBoardFill = Color::FromBytes(255, 244, 250);
-inline constexpr Color kBoardRim = Color::FromBytes(236, 170, 214);
-inline constexpr Color kBoardShadow = Color::FromBytes(120, 70, 160, 90);
 inline constexpr Color kBarTrack = Color::FromBytes(92, 52, 140, 200);
 inline constexpr Color kBarFill = Color::FromBytes(255, 214, 64);
 inline constexpr Color kTitle = Color::FromBytes(255, 255, 255);

@@ -21,23 +21,6 @@ TextureId RoundedBar(Runtime& runtime) {
         "rounded_bar", [] { return ProceduralArt::RoundedRect(128, 64, 31.f, Color::White()); });
 }
 
-TextureId BoardPanel(Runtime& runtime) {
-    return TextureLibrary::Of(runtime).Texture("board_panel", [] {
-        constexpr int w = 512, h = 640;
-        Bitmap board(w, h);
-        ProceduralArt::FillRoundedRect(board, {0.f, 0.f, float(w), float(h)}, 64.f,
-                                       Palette::kBoardRim);
-        ProceduralArt::FillRoundedRect(board, {14.f, 14.f, w - 28.f, h - 28.f}, 52.f,
-                                       Palette::kBoardFill);
-        return board;
-    });
-}
-
-TextureId SoftShadow(Runtime& runtime) {
-    return TextureLibrary::Of(runtime).Texture(
-        "soft_shadow", [] { return ProceduralArt::Glow(128, Color(0.f, 0.f, 0.f, 0.5f)); });
-}
-
 TextureId Jelly(Runtime& runtime, Color base) {
     auto name = fmt::format("jelly_{:.3f}_{:.3f}_{:.3f}", base.r, base.g, base.b);
     return TextureLibrary::Of(runtime).Texture(name, [base] {

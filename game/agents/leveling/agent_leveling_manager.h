@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/event_handler.h"
+#include "core/singleton/singleton.h"
+#include "game/agents/leveling/agent_leveling_data_set.h"
+#include "game/agents/leveling/agent_leveling_save.h"
+#include "game/agents/leveling/color_bar_values.h"
+#include "game/art/jelly_mesh.h"
+
+namespace Game {
+
+// The two progressions of a level's jellies: leveling (population, sale price and diamonds per
+// leveling index) and coloring (selling fills a bar that unlocks more colours for new jellies).
+// One per game scene; Init() is called by the level start-up before the other play-area managers.
+class AgentLevelingManager : public Singleton<AgentLevelingManager> {
+public:
+    static constexpr float COST_PER_AGENT = 1.0f;
+    static constexpr int32_t COLORING_LEVEL_INDEX = 0;
+
+    // Reads the tuning lists and the level's data set, loads the colour progress, shows the bar.
+    void Init();
+    // The same with a given data set, for levels built in code (tests, tools).
+    void Init(AgentLevelingDataSet dataSet);
+
+    // --- tuning
+    int GetGroupPopulation(int levelingIndex) const;
+    double GetFirstLevelCost() const;
+    double GetSellPrice(int levelingIndex) const;
+    int64_t GetDiamondEarning(int levelingIndex) const;
+    bool CanSell(int levelingIndex) const { return levelingIndex > 0; }
+    bool CanLevelUp(int levelingIndex) const { return levelingIndex < MaxLevelingIndex(); }
+    int MaxLevelingIndex() const { return _dataSet.MaxLevelingIndex(); }
+
+    // --- colours
+    int ReachedColoringIndex() const;
+    int NextColorIndex() const { return ReachedColoringIndex() + 1; }
+    bool IsMaxColoringIndexReached() const;
+    int MaxColoringIndex(int levelingIndex) const {
+        return _dataSet.MaxColoringIndex(levelingIndex);
+    }
+    bool HasColoring(int levelingIndex) const { return _dataSet.HasColoring(levelingIndex); }
+    int StartColorIndex() const { return _startColorIndex; }
+    int CollectCount() const;
+    // -1 unless levelingIndex is the coloured level; past the list's end, its last entry.
+    int GetNewColorUnlockingCount(int levelingIndex, int coloringIndex) const;
+    // A random reached colour, never the same as the previous new group's when there is a choice.
+    int GetRandomColoringIndexForCreation(int levelIndex);
+    // A random reached colour other than notThisColoringIndex when there is a choice.
+    int GetRandomColoringIndex(int levelIndex, int notThisColoringIndex) const;
+
+    // --- progress
+    // count jellies were sold: fills the bar and unlocks as many colours as it reaches.
+    void Collect(int count);
+    void SetBarValues();
+    void HideBarValues();
+    // Developer menu.
+    void ResetColoringLevel();
+    void SetColoringLevel(int level);
+
+    // --- visuals (a negative colouring index reads colour 0)
+    Engine::TextureId GetTexture(int levelingIndex, int coloringIndex) const {
+        return _dataSet.GetTexture(levelingIndex, coloringIndex);
+    }
+    Engine::TextureId GetTexture(int levelingIndex, int coloringIndex,
+                                 const Art::JellyMesh& mesh) const {
+        return _dataSet.GetTexture(levelingIndex, coloringIndex, mesh.texturePixels,
+                                   mesh.detailLevel);
+    }
+    Engine::TextureId GetSprite(int levelingIndex, int coloringIndex) const {
+        return _dataSet.GetSprite(levelingIndex, coloringIndex);
+    }
+    Engine::Color GetColor(int levelingIndex, int coloringIndex) const {
+        return _dataSet.GetColor(levelingIndex, coloringIndex);
+    }
+    std::string GetNameOfLevel(int levelingIndex) const {
+        return _dataSet.GetNameOfLevel(levelingIndex);
+    }
+    const AgentLevelingDataSet& DataSet() const { return _dataSet; }
+
+    // The colour bar as last set; the HUD reads it when it starts and follows the event.
+    const ColorBarValues& ColorBar() const { return _colorBar; }
+    KelvraCore::EventSystem::EventHandler<ColorBarValues> OnColorBarChanged;
+
+private:
+    void PublishBar(const ColorBarValues& values);
+    void StoreColoring(int reached, int collectCount);
+
+    std::unique_ptr<AgentLevelingSave> _agentLevelingSave;
+    std::vector<int> _newColorUnlockingCounts;
+    std::vector<int> _agentGroupPopulations;
+    std::vector<float> _agentGroupPriceMultipliers;
+    std::vector<int> _agentGroupDiamondEarnings;
+    int32_t _startColorIndex = 0;
+    int32_t _lastRandomColoringIndex = -1;
+
+    AgentLevelingDataSet _dataSet;
+    ColorBarValues _colorBar;
+};
+
+}  // namespace Game

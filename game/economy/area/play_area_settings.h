@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/economy/area/area_bounds.h"
+#include "platform/engine/resources.h"
+
+namespace Game {
+
+// The authored layout of the play area at its first step, kept as a data asset so the scene and
+// the tests build the same area.
+struct PlayAreaSettings {
+    static constexpr const char* kResourcePath = "_Kelvra/Area/PlayArea";
+
+    AreaBounds playAreaBounds{{0.f, 5.f, 0.f}, {4.2f, 5.f, 1.f}};
+    AreaBounds spawnAreaBounds{{0.f, 12.5f, 0.f}, {3.f, 1.2f, 1.f}};
+    float colliderThickness = 2.f;
+    Engine::Vector3 agentGroupsActivatePoint{0.f, 10.f, 0.f};
+    Engine::Vector3 particleLeftPoint{-3.8f, 10.5f, 0.f};
+    Engine::Vector3 particleRightPoint{3.8f, 10.5f, 0.f};
+    float trayMargin = 0.5f;  // how far the tray picture reaches past the walkable box
+    int trayOrder = -10;      // sorting order of the tray picture
+
+    // Vectors as [x, y, z]; a box as {"center": [...], "extents": [...]}. Fields that are
+    // missing keep the defaults above; malformed ones are logged.
+    static PlayAreaSettings FromJson(const Engine::Resources::Json& json);
+    static PlayAreaSettings Load(const Engine::Resources& resources,
+                                 const std::string& path = kResourcePath);
+};
+
+}  // namespace Game
