@@ -1,0 +1,52 @@
+#include "platform/physics/collider.h"
+
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/physics/detail/physics_state.h"
+#include "platform/physics/physics_world.h"
+
+namespace Engine {
+
+void Collider::OnEnable() {
+    live_ = true;
+    world_ = &PhysicsWorld::Of(gameObject().runtime());
+    world_->state().AttachCollider(*this);
+}
+
+void Collider::OnDisable() {
+    live_ = false;
+    if (world_) world_->state().DetachCollider(*this);
+}
+
+void Collider::SetLayer(int layer) {
+    if (!IsValidLayer(layer)) {
+        Log::Error("Physics layers are 0 to 31, not " + std::to_string(layer) + ": " +
+                   gameObject().name());
+        return;
+    }
+    if (layer_ == layer) return;
+    layer_ = layer;
+    if (fixture_) fixture_->Refilter();
+}
+
+void Collider::Rebuild() {
+    if (!fixture_) return;
+    detail::PhysicsState& state = world_->state();
+    state.DetachCollider(*this);
+    state.AttachCollider(*this);
+}
+
+void CircleCollider::SetRadius(float radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    Rebuild();
+}
+
+void BoxCollider::SetHalfExtents(Vector2 halfExtents) {
+    if (halfExtents == halfExtents_) return;
+    halfExtents_ = halfExtents;
+    Rebuild();
+}
+
+}  // namespace Engine

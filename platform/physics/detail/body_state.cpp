@@ -1,0 +1,91 @@
+#include "platform/physics/detail/physics_state.h"
+
+namespace Engine::detail {
+
+void PhysicsState::AddBody(Rigidbody& rb) {
+    Transform& t = rb.transform();
+    Vector3 p = t.GetPosition();
+    b2BodyDef def;
+    def.type = rb.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    def.position = {p.x, p.y};
+    def.fixedRotation = true;
+    def.bullet = false;
+    def.linearDamping = 0.f;
+    def.angularDamping = 0.f;
+    def.linearVelocity = rb.kinematic_ ? b2Vec2_zero : ToB2(rb.velocity_);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = world.CreateBody(&def);
+    rb.world_ = owner;
+    // Bodies live in the play plane.
+    if (p.z != 0.f) t.SetPosition({p.x, p.y, 0.f});
+    rb.slot_ = static_cast<uint32_t>(bodies.size());
+    bodies.push_back({rb.body_, &t, t.localPosition, &rb});
+    AdoptColliders(rb.gameObject(), rb);
+    ApplyMass(rb);
+}
+
+void PhysicsState::RemoveBody(Rigidbody& rb) {
+    b2Body* body = rb.body_;
+    if (!body) return;
+    rb.velocity_ = rb.kinematic_ ? Vector2{} : FromB2(body->GetLinearVelocity());
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        Collider* c = ColliderOf(f);
+        c->fixture_ = nullptr;
+        c->rigidbody_ = nullptr;
+        // Still enabled colliders (the Rigidbody alone went away) become static or join a body
+        // further up once the frame's disable steps are over.
+        orphans.push_back(c->WeakSelf(c));
+    }
+    WakeContacts(*body);
+    world.DestroyBody(body);
+
+    BodySlot& slot = bodies[rb.slot_];
+    slot = bodies.back();
+    slot.owner->slot_ = rb.slot_;
+    bodies.pop_back();
+    rb.body_ = nullptr;
+    rb.slot_ = 0;
+}
+
+// Box2D's mass is the sum of density x area over the fixtures, so one density for all of them,
+// mass / total area, gives the body exactly the mass asked for at any collider size.
+void PhysicsState::ApplyMass(Rigidbody& rb) {
+    b2Body* body = rb.body_;
+    if (!body) return;
+    float area = 0.f;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData unit;
+        f->GetShape()->ComputeMass(&unit, 1.f);
+        area += unit.mass;
+    }
+    if (area > 0.f) {
+        float density = rb.mass_ / area;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(density);
+        body->ResetMassData();
+    } else if (body->GetType() == b2_dynamicBody) {
+        b2MassData data;
+        data.mass = rb.mass_;
+        data.center = b2Vec2_zero;
+        data.I = 0.f;
+        body->SetMassData(&data);
+    }
+}
+
+void PhysicsState::SetKinematic(Rigidbody& rb, bool kinematic) {
+    if (!rb.body_) return;
+    rb.body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+    rb.body_->SetLinearVelocity(b2Vec2_zero);
+    rb.body_->SetAwake(true);
+    ApplyMass(rb);
+}
+
+void PhysicsState::Teleport(Rigidbody& rb, Vector2 position) {
+    Transform& t = rb.transform();
+    t.SetPosition({position.x, position.y, 0.f});
+    if (!rb.body_) return;
+    rb.body_->SetTransform(ToB2(position), 0.f);
+    rb.body_->SetAwake(true);
+    bodies[rb.slot_].written = t.localPosition;
+}
+
+}  // namespace Engine::detail

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/detail/physics_state.h"
+
+namespace Engine::detail {
+namespace {
+
+// Below these sizes Box2D's shapes degenerate.
+constexpr float kMinRadius = 0.001f;
+constexpr float kMinHalfExtent = b2_linearSlop;
+
+// The nearest Rigidbody on the collider's object or above that is (or is about to be) in the
+// world; `leaving` is one on its way out.
+Rigidbody* NearestRigidbody(const Collider& collider, const Rigidbody* leaving) {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody>();
+            rb && rb != leaving && rb->isActiveAndEnabled())
+            return rb;
+    return nullptr;
+}
+
+}  // namespace
+
+b2Fixture* PhysicsState::CreateFixture(b2Body& body, const Collider& collider, b2Vec2 offset,
+                                       float angle) {
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def;
+    if (collider.shape() == Collider::Shape::Circle) {
+        circle.m_radius = std::max(static_cast<const CircleCollider&>(collider).radius(), kMinRadius);
+        circle.m_p = offset;
+        def.shape = &circle;
+    } else {
+        Vector2 half = static_cast<const BoxCollider&>(collider).halfExtents();
+        box.SetAsBox(std::max(half.x, kMinHalfExtent), std::max(half.y, kMinHalfExtent), offset,
+                     angle);
+        def.shape = &box;
+    }
+    def.friction = settings.friction;
+    def.restitution = settings.restitution;
+    def.density = 0.f;  // ApplyMass sets it once the body's colliders are known
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    return body.CreateFixture(&def);
+}
+
+void PhysicsState::AttachCollider(Collider& c, const Rigidbody* leaving) {
+    if (c.fixture_) return;
+    c.world_ = owner;
+    Rigidbody* rb = NearestRigidbody(c, leaving);
+    if (rb && !rb->body_) {
+        // Its enable step is still to come in this activation and will adopt the collider;
+        // should it not, the collider settles at the next step.
+        orphans.push_back(c.WeakSelf(&c));
+        return;
+    }
+    Transform& t = c.transform();
+    float angle = t.GetAngleZ() * kDegToRad;
+    if (rb) {
+        // Rigidbodies keep angle 0, so the offset and the box's angle are those in the world.
+        b2Vec2 offset = b2Vec2_zero;
+        if (&rb->gameObject() != &c.gameObject()) {
+            Vector3 delta = t.GetPosition() - rb->transform().GetPosition();
+            offset = {delta.x, delta.y};
+        }
+        c.fixture_ = CreateFixture(*rb->body_, c, offset, angle);
+        c.rigidbody_ = rb;
+        ApplyMass(*rb);
+        return;
+    }
+    Vector3 p = t.GetPosition();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {p.x, p.y};
+    def.angle = angle;
+    c.staticBody_ = world.CreateBody(&def);
+    c.fixture_ = CreateFixture(*c.staticBody_, c, b2Vec2_zero, 0.f);
+    c.staticSlot_ = static_cast<uint32_t>(statics.size());
+    statics.push_back({&c, {p.x, p.y}, t.GetAngleZ()});
+}
+
+void PhysicsState::RemoveStatic(Collider& c) {
+    StaticSlot& slot = statics[c.staticSlot_];
+    slot = statics.back();
+    slot.collider->staticSlot_ = c.staticSlot_;
+    statics.pop_back();
+    WakeContacts(*c.staticBody_);
+    world.DestroyBody(c.staticBody_);
+    c.staticBody_ = nullptr;
+    c.staticSlot_ = 0;
+}
+
+void PhysicsState::DetachCollider(Collider& c) {
+    if (!c.fixture_) return;
+    if (c.staticBody_) {
+        RemoveStatic(c);
+    } else if (Rigidbody* rb = c.rigidbody_) {
+        WakeContacts(*rb->body_);
+        rb->body_->DestroyFixture(c.fixture_);
+        ApplyMass(*rb);
+    }
+    c.fixture_ = nullptr;
+    c.rigidbody_ = nullptr;
+}
+
+void PhysicsState::AdoptColliders(GameObject& object, Rigidbody& rb) {
+    for (const auto& component : object.components())
+        if (auto* c = dynamic_cast<Collider*>(component.get());
+            c && c->live_ && c->rigidbody_ != &rb && NearestRigidbody(*c, nullptr) == &rb) {
+            DetachCollider(*c);
+            AttachCollider(*c);
+        }
+    for (Transform* child : object.transform().children()) AdoptColliders(child->gameObject(), rb);
+}
+
+void PhysicsState::AttachOrphans() {
+    if (orphans.empty()) return;
+    // Attaching may leave a collider waiting again; it goes on the fresh list.
+    std::swap(orphans, orphanScratch);
+    for (auto& ref : orphanScratch)
+        if (Collider* c = ref.Get(); c && c->live_ && !c->fixture_ && c->isActiveAndEnabled())
+            AttachCollider(*c);
+    orphanScratch.clear();
+}
+
+}  // namespace Engine::detail

@@ -1,0 +1,62 @@
+#include "platform/physics/detail/physics_state.h"
+
+namespace Engine::detail {
+namespace {
+
+// Wakes the bodies a moved static shape may now overlap: sleeping bodies are not pushed by
+// shapes that arrive on them.
+class WakeOverlapping final : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        fixture->GetBody()->SetAwake(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsState::SyncStatics() {
+    for (StaticSlot& slot : statics) {
+        const Transform& t = slot.collider->transform();
+        Vector3 p = t.GetPosition();
+        float angle = t.GetAngleZ();
+        if (p.x == slot.position.x && p.y == slot.position.y && angle == slot.angleDegrees)
+            continue;
+        b2Body& body = *slot.collider->staticBody_;
+        WakeContacts(body);
+        body.SetTransform({p.x, p.y}, angle * kDegToRad);
+        slot.position = {p.x, p.y};
+        slot.angleDegrees = angle;
+        WakeOverlapping wake;
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            world.QueryAABB(&wake, f->GetAABB(0));
+    }
+}
+
+// A transform that no longer holds what the last step wrote was moved by code: the body jumps
+// there, keeping its velocity.
+void PhysicsState::SyncMovedTransforms() {
+    for (BodySlot& slot : bodies) {
+        Transform& t = *slot.transform;
+        if (t.localPosition == slot.written) continue;
+        Vector3 p = t.GetPosition();
+        slot.body->SetTransform({p.x, p.y}, 0.f);
+        slot.body->SetAwake(true);
+        if (p.z != 0.f) t.SetPosition({p.x, p.y, 0.f});
+        slot.written = t.localPosition;
+    }
+}
+
+void PhysicsState::WriteBack() {
+    for (BodySlot& slot : bodies) {
+        const b2Vec2& p = slot.body->GetPosition();
+        Transform& t = *slot.transform;
+        if (t.parent())
+            t.SetPosition({p.x, p.y, 0.f});
+        else
+            t.localPosition = {p.x, p.y, 0.f};
+        slot.written = t.localPosition;
+    }
+}
+
+}  // namespace Engine::detail

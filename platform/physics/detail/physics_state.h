@@ -1,0 +1,119 @@
+#pragma once
+
+// The physics world's insides. Box2D is reached only from the physics .cpp files through this
+// header; game code sees the components and PhysicsWorld.
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/weak_ref.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
+
+namespace Engine {
+class PhysicsWorld;
+}
+
+namespace Engine::detail {
+
+inline constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+inline Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Pairs collide when the collision matrix lets their layers collide. Kinematic bodies are out of
+// the simulation, so they collide with nothing.
+class LayerContactFilter final : public b2ContactFilter {
+public:
+    explicit LayerContactFilter(const CollisionMatrix& matrix) : matrix_(&matrix) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+private:
+    const CollisionMatrix* matrix_;
+};
+
+// One simulated body and the transform it drives. `written` is the local position the world
+// last gave the transform: any other value means code moved the object.
+struct BodySlot {
+    b2Body* body;
+    Transform* transform;
+    Vector3 written;
+    Rigidbody* owner;
+};
+
+// A collider without a Rigidbody, on a static body of its own, and the pose it was put at.
+struct StaticSlot {
+    Collider* collider;
+    Vector2 position;
+    float angleDegrees;
+};
+
+struct PhysicsState {
+    PhysicsState(PhysicsWorld& owner, const PhysicsSettings& settings);
+    ~PhysicsState();
+    PhysicsState(const PhysicsState&) = delete;
+    PhysicsState& operator=(const PhysicsState&) = delete;
+
+    // --- bodies
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    // Sets the colliders' density so that the body's mass is the Rigidbody's.
+    void ApplyMass(Rigidbody& rigidbody);
+    void SetKinematic(Rigidbody& rigidbody, bool kinematic);
+    void Teleport(Rigidbody& rigidbody, Vector2 position);
+
+    // --- colliders
+    // Onto the nearest Rigidbody in the world, or onto a static body of its own.
+    void AttachCollider(Collider& collider, const Rigidbody* leaving = nullptr);
+    void DetachCollider(Collider& collider);
+    // Colliders left without a body (their Rigidbody went away, or has yet to enter the world)
+    // find their place here, once the frame's enable and disable steps are over.
+    void AttachOrphans();
+    void RefilterAll();
+
+    // --- frame
+    void SyncStatics();
+    void SyncMovedTransforms();
+    void WriteBack();
+    // Brings the world up to date with the objects before a step or a query.
+    void SyncBeforeUse() {
+        AttachOrphans();
+        SyncStatics();
+    }
+
+    PhysicsWorld* owner;
+    PhysicsSettings settings;
+    CollisionMatrix matrix;
+    LayerContactFilter filter{matrix};
+    b2World world{b2Vec2_zero};
+    std::vector<BodySlot> bodies;
+    std::vector<StaticSlot> statics;
+    std::vector<WeakRef<Collider>> orphans;
+    std::vector<WeakRef<Collider>> orphanScratch;
+
+    // Query scratch, reused between calls.
+    struct Candidate {
+        Collider* collider;
+        float order;
+    };
+    std::vector<Candidate> candidates;
+
+private:
+    b2Fixture* CreateFixture(b2Body& body, const Collider& collider, b2Vec2 offset, float angle);
+    void AdoptColliders(GameObject& object, Rigidbody& rigidbody);
+    void RemoveStatic(Collider& collider);
+};
+
+// Wakes the bodies touching this one: Box2D leaves sleeping neighbours in place when a body
+// goes away or a static shape moves.
+void WakeContacts(b2Body& body);
+
+}  // namespace Engine::detail

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Engine {
+
+// How the physics world steps. The defaults suit the game's crowd of small circles whose
+// velocities are set every frame: contacts only have to keep the balls apart, not stack them
+// perfectly, so fewer solver iterations than the usual 8/3 are enough (bench/physics_bench
+// compares the costs).
+struct PhysicsSettings {
+    int velocityIterations = 6;
+    int positionIterations = 2;
+    // A longer frame (a hitch, a stop in the debugger) is simulated as this long, so the crowd
+    // never jumps through walls after a pause.
+    float maxDeltaTime = 0.1f;
+    // A frame longer than this is split into equal sub-steps; normal frames take one step.
+    float maxSubstep = 1.f / 30.f;
+    // Surface of every collider: a little friction so that piles settle, no bounce.
+    float friction = 0.05f;
+    float restitution = 0.f;
+    // Bodies that rest long enough stop being simulated until something touches them.
+    bool allowSleep = true;
+    // Sweeps moving bodies against walls and other static colliders so that nothing passes
+    // through them in one step. Off by default: in a pile resting on the floor Box2D finds
+    // impact events every step and rescans every contact for each, which costs more than the
+    // rest of the step from a few thousand bodies on. Without it a ball is stopped as long as it
+    // moves less than its radius plus half the wall's thickness per step (0.5 + 0.5 units at 60
+    // steps a second is 60 units/s, far above a jelly's speed limit); keep walls thick.
+    bool continuous = false;
+};
+
+}  // namespace Engine
