@@ -2,6 +2,10 @@
 
 #include "core/helpers/game_scene_eventer.h"
 #include "core/helpers/zentu_event_system_checker.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/agents/agent_job_controller.h"
+#include "game/agents/input/agent_input.h"
+#include "game/agents/input/input_system.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_starter.h"
@@ -49,6 +53,11 @@ void Build(Runtime& rt) {
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();
+    rt.CreateObject("AgentGroupManager").AddComponent<Game::AgentGroupManager>();
+    rt.CreateObject("AgentJobController").AddComponent<Game::AgentJobController>();
+    auto& input = rt.CreateObject("Input");
+    input.AddComponent<Game::InputSystem>();
+    input.AddComponent<Game::AgentInput>();
     managers.AddComponent<KelvraCore::Helpers::GameSceneEventer>();
     managers.AddComponent<Game::LevelStarter>();
     rt.CreateObject("GameManager").AddComponent<Game::GameManager>();

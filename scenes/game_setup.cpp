@@ -2,12 +2,14 @@
 
 #include "core/initializer/initializer.h"
 #include "core/leveling/level_system.h"
+#include "core/pooling/pooling_system.h"
 #include "core/prefs/save_prefs.h"
 #include "core/save/save_system.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/build_indices.h"
@@ -21,6 +23,7 @@ void SetUpGame(Engine::Runtime& runtime) {
     Engine::Input::Service();
     Engine::UI::UISystem::Of(runtime);
     Engine::TweenSystem::Of(runtime);
+    Engine::PhysicsWorld::Of(runtime);
 
     RegisterTemplates(runtime.resources());
     runtime.RegisterScene(kLoadingScene, LoadingScene());
@@ -33,6 +36,7 @@ void SetUpGame(Engine::Runtime& runtime) {
     runtime.AddStartupOperation(&KelvraCore::Vibrations::VibrationSystem::InitializeSystem);
     runtime.AddStartupOperation(&Game::MoneySystem::Configure);
     runtime.AddStartupOperation(&Game::DiamondSystem::Configure);
+    runtime.AddStartupOperation(&KelvraCore::Pooling::PoolingSystem::InitializeSystem);
     runtime.AddStartupOperation(&KelvraCore::Initializer::Execute);
 }
 

@@ -4,6 +4,7 @@
 #include "core/initializer/core_manager.h"
 #include "core/initializer/initializer.h"
 #include "platform/ui/event_system.h"
+#include "scenes/agent_templates.h"
 
 namespace Scenes {
 
@@ -17,6 +18,7 @@ void RegisterTemplates(Engine::Resources& resources) {
     resources.RegisterTemplate(kEventSystemTemplate, [](Engine::GameObject& root) {
         root.AddComponent<Engine::UI::EventSystem>();
     });
+    RegisterAgentTemplates(resources);
 }
 
 }  // namespace Scenes

@@ -10,16 +10,21 @@ namespace Engine::Jobs {
 template <class Signature>
 class FunctionRef;
 
+namespace detail {
+// Any callable with the signature, except a FunctionRef itself (that one is copied).
+template <class F, class Ref, class R, class... Args>
+concept ReferableAs =
+    !std::is_same_v<std::remove_cvref_t<F>, Ref> && std::is_invocable_r_v<R, F&, Args...>;
+}  // namespace detail
+
 // A non-owning reference to a callable: two pointers, no allocation. It lets a template front
 // end hand any lambda to code compiled elsewhere. The callable must outlive the reference,
 // which holds for a call that completes before it returns.
 template <class R, class... Args>
 class FunctionRef<R(Args...)> {
 public:
-    template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    FunctionRef(F&& callable) noexcept  // NOLINT: implicit, like std::function_ref
+    template <detail::ReferableAs<FunctionRef, R, Args...> F>
+    FunctionRef(F&& callable) noexcept  // implicit on purpose: call sites pass lambdas
         : object_(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
           call_([](void* object, Args... args) -> R {
               return std::invoke(*static_cast<std::remove_reference_t<F>*>(object),

@@ -17,9 +17,13 @@ size_t ActiveThreadCount() {
     return tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism);
 }
 
-size_t HardwareThreadCount() { return static_cast<size_t>(std::max(1, tbb::info::default_concurrency())); }
+size_t HardwareThreadCount() {
+    return static_cast<size_t>(std::max(1, tbb::info::default_concurrency()));
+}
 
-JobSystem::JobSystem(size_t threadCount) { SetThreadCount(threadCount); }
+JobSystem::JobSystem(size_t threadCount) {
+    SetThreadCount(threadCount);
+}
 
 JobSystem::~JobSystem() = default;
 

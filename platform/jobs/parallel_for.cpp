@@ -9,7 +9,8 @@
 
 namespace Engine::Jobs {
 
-void ParallelForImpl(size_t begin, size_t end, size_t grain, FunctionRef<void(size_t, size_t)> body) {
+void ParallelForImpl(size_t begin, size_t end, size_t grain,
+                     FunctionRef<void(size_t, size_t)> body) {
     if (begin >= end) return;
     grain = std::max<size_t>(grain, 1);
     // A range of one chunk, or a single thread, gains nothing from the scheduler: run the chunks

@@ -18,7 +18,8 @@ namespace Engine::Jobs {
 // chunkEnd) for each chunk, in parallel. Every index is in exactly one chunk. With one thread
 // (JobSystem::SetThreadCount(1)) the chunks run inline, in ascending order. An exception from
 // the body stops the loop and is rethrown here. Nested loops are allowed.
-void ParallelForImpl(size_t begin, size_t end, size_t grain, FunctionRef<void(size_t, size_t)> body);
+void ParallelForImpl(size_t begin, size_t end, size_t grain,
+                     FunctionRef<void(size_t, size_t)> body);
 
 // The body takes either one index, body(i), or a chunk, body(chunkBegin, chunkEnd).
 template <class F>

@@ -9,7 +9,9 @@ namespace Engine {
 // Every collider sits on one of 32 layers (0 to 31); the game names them with its own constants.
 inline constexpr int kLayerCount = 32;
 
-constexpr bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+constexpr bool IsValidLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
 
 // A set of layers, for queries. The default set holds every layer.
 struct LayerMask {

@@ -19,7 +19,9 @@ PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
     return runtime.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
-const PhysicsSettings& PhysicsWorld::settings() const { return state_->settings; }
+const PhysicsSettings& PhysicsWorld::settings() const {
+    return state_->settings;
+}
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
     state_->settings = settings;
@@ -27,7 +29,9 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
     state_->world.SetContinuousPhysics(settings.continuous);
 }
 
-void PhysicsWorld::FixedUpdate(Runtime& runtime) { Step(runtime.time().deltaTime); }
+void PhysicsWorld::FixedUpdate(Runtime& runtime) {
+    Step(runtime.time().deltaTime);
+}
 
 void PhysicsWorld::Step(float deltaTime) {
     detail::PhysicsState& s = *state_;
@@ -60,10 +64,16 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
     return state_->matrix.Collides(layerA, layerB);
 }
 
-const CollisionMatrix& PhysicsWorld::collisionMatrix() const { return state_->matrix; }
+const CollisionMatrix& PhysicsWorld::collisionMatrix() const {
+    return state_->matrix;
+}
 
-size_t PhysicsWorld::bodyCount() const { return state_->bodies.size(); }
+size_t PhysicsWorld::bodyCount() const {
+    return state_->bodies.size();
+}
 
-size_t PhysicsWorld::staticColliderCount() const { return state_->statics.size(); }
+size_t PhysicsWorld::staticColliderCount() const {
+    return state_->statics.size();
+}
 
 }  // namespace Engine

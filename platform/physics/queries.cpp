@@ -100,12 +100,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     s.SyncBeforeUse();
     Collect(s.world, {p.x, p.y}, 0.f, mask, s.candidates);
     if (s.candidates.empty()) return std::nullopt;
-    return RaycastHit{s.candidates.front().collider, {p.x, p.y, 0.f}, t,
-                      {0.f, 0.f, d.z > 0.f ? -1.f : 1.f}};
+    return RaycastHit{
+        s.candidates.front().collider, {p.x, p.y, 0.f}, t, {0.f, 0.f, d.z > 0.f ? -1.f : 1.f}};
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast2D(Vector2 origin, Vector2 direction,
-                                                  float distance, LayerMask mask) {
+std::optional<RaycastHit> PhysicsWorld::Raycast2D(Vector2 origin, Vector2 direction, float distance,
+                                                  LayerMask mask) {
     float length = direction.Magnitude();
     if (!(length > 0.f) || !(distance > 0.f)) return std::nullopt;
     Vector2 d = direction / length;
@@ -114,7 +114,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast2D(Vector2 origin, Vector2 direct
     ClosestRay ray(mask);
     s.world.RayCast(&ray, detail::ToB2(origin), detail::ToB2(origin + d * distance));
     if (!ray.hit_) return std::nullopt;
-    return RaycastHit{ray.hit_, {ray.point_.x, ray.point_.y, 0.f}, ray.fraction_ * distance,
+    return RaycastHit{ray.hit_,
+                      {ray.point_.x, ray.point_.y, 0.f},
+                      ray.fraction_ * distance,
                       {ray.normal_.x, ray.normal_.y, 0.f}};
 }
 

@@ -20,7 +20,9 @@ struct PhysicsState;
 // component is enabled and active, and leaves it when disabled or destroyed.
 //
 // Jellies never spin: rotation is fixed, and only the position is written back. There is no
-// damping; the game drives the body by setting its velocity every frame.
+// damping; the game drives the body by setting its velocity every frame. The simulation owns
+// the body's world position: moving its own transform teleports it, moving a parent does not
+// carry it along (the next write-back puts it where the simulation has it).
 class Rigidbody : public Component {
 public:
     // The body's total mass, whatever the size of its colliders (their density follows from

@@ -28,7 +28,8 @@ b2Fixture* PhysicsState::CreateFixture(b2Body& body, const Collider& collider, b
     b2PolygonShape box;
     b2FixtureDef def;
     if (collider.shape() == Collider::Shape::Circle) {
-        circle.m_radius = std::max(static_cast<const CircleCollider&>(collider).radius(), kMinRadius);
+        circle.m_radius =
+            std::max(static_cast<const CircleCollider&>(collider).radius(), kMinRadius);
         circle.m_p = offset;
         def.shape = &circle;
     } else {

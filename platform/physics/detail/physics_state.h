@@ -26,8 +26,12 @@ inline constexpr float kDegToRad = 3.14159265358979f / 180.f;
 inline Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 // Pairs collide when the collision matrix lets their layers collide. Kinematic bodies are out of
 // the simulation, so they collide with nothing.

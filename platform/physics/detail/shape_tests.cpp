@@ -5,7 +5,9 @@
 namespace Engine::detail {
 namespace {
 
-const b2Transform& TransformOf(const b2Fixture& f) { return f.GetBody()->GetTransform(); }
+const b2Transform& TransformOf(const b2Fixture& f) {
+    return f.GetBody()->GetTransform();
+}
 
 // The squared distance from a point to a convex polygon in its own frame; 0 inside.
 float PolygonDistanceSquared(const b2PolygonShape& polygon, b2Vec2 q) {
@@ -44,7 +46,9 @@ bool ShapeOverlapsCircle(const b2Fixture& f, b2Vec2 centre, float radius) {
     return false;
 }
 
-bool ShapeContainsPoint(const b2Fixture& f, b2Vec2 point) { return ShapeOverlapsCircle(f, point, 0.f); }
+bool ShapeContainsPoint(const b2Fixture& f, b2Vec2 point) {
+    return ShapeOverlapsCircle(f, point, 0.f);
+}
 
 b2Vec2 ShapeCentre(const b2Fixture& f) {
     const b2Shape* shape = f.GetShape();

@@ -31,8 +31,8 @@ struct RangeCase {
 };
 
 const std::vector<RangeCase> kRanges = {
-    {0, 1, 1},       {0, 1000, 1},  {5, 1005, 7},     {0, 100000, 64},
-    {3, 4, 100},     {0, 10, 0},    {17, 4113, 4096}, {0, 12345, 1000},
+    {0, 1, 1},   {0, 1000, 1}, {5, 1005, 7},     {0, 100000, 64},
+    {3, 4, 100}, {0, 10, 0},   {17, 4113, 4096}, {0, 12345, 1000},
 };
 
 TEST(ParallelForTest, VisitsEveryIndexOfTheRangeExactlyOnce) {

@@ -109,8 +109,8 @@ TEST_F(RigidbodyTest, SimulatedMassIsTheSetMassAtAnyRadius) {
         {0.3f, 2.f, 0.8f, 6.f, true},
     };
     for (const MassCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.radiusA << "/" << c.massA << " vs " << c.radiusB
-                                        << "/" << c.massB);
+        SCOPED_TRACE(testing::Message()
+                     << c.radiusA << "/" << c.massA << " vs " << c.radiusB << "/" << c.massB);
         Rigidbody& a = Ball({-3.f, 0.f}, c.changedInWorld ? 0.5f : c.radiusA);
         Rigidbody& b = Ball({3.f, 0.f}, c.changedInWorld ? 0.5f : c.radiusB);
         if (c.changedInWorld) {

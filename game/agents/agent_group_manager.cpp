@@ -1,0 +1,359 @@
+#include "game/agents/agent_group_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/leveling/level_system.h"
+#include "core/vibrations/vibration_system.h"
+#include "game/agents/agent.h"
+#include "game/agents/agent_group.h"
+#include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/agents/settings/agent_settings.h"
+#include "game/analytics/morvane_events.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/money/money_system.h"
+#include "game/events/agent_events.h"
+#include "game/events/game_events.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+
+namespace Game {
+
+using Analytics::MorvaneEvents;
+using Events::AgentEvents;
+using Events::GameEvents;
+
+namespace {
+constexpr const char* kPurchaseSource = "purchase_new_slime";
+}
+
+void AgentGroupManager::OnEnable() {
+    GameEvents::OnAreaExpanded.AddListener(this, &AgentGroupManager::OnAreaExpanded);
+    GameEvents::OnAreaExpandValuesCreated.AddListener(
+        this, &AgentGroupManager::OnAreaExpandValuesCreated);
+}
+
+void AgentGroupManager::OnDisable() {
+    GameEvents::OnAreaExpanded.RemoveListener(this, &AgentGroupManager::OnAreaExpanded);
+    GameEvents::OnAreaExpandValuesCreated.RemoveListener(
+        this, &AgentGroupManager::OnAreaExpandValuesCreated);
+}
+
+int AgentGroupManager::FirstPopulation() const {
+    auto* leveling = AgentLevelingManager::Instance();
+    return leveling ? leveling->GetGroupPopulation(0) : 0;
+}
+
+int AgentGroupManager::AgentCountLimit() const {
+    auto* area = AreaExpandingManager::Instance();
+    return area ? area->GetAgentCountLimit() : 0;
+}
+
+void AgentGroupManager::Init() {
+    const int population = FirstPopulation();
+    _agentGroupSave = std::make_unique<AgentGroupSave>(KelvraCore::Leveling::LevelSystem::Level(),
+                                                       VARIANT_KEY, population);
+    const AgentSettings* settings = AgentSettings::Get();
+    _agentGenerator = std::make_unique<AgentGenerator>(*this, transform(),
+                                                       settings ? settings->colliderSize : 1.f);
+    _isMergeActive = true;
+}
+
+// ------------------------------------------------------------------ queries
+
+std::vector<AgentGroup*> AgentGroupManager::Groups() const {
+    std::vector<AgentGroup*> groups;
+    groups.reserve(size_t(groupCount));
+    for (const Slot& slot : _slots)
+        if (slot.group) groups.push_back(slot.group);
+    return groups;
+}
+
+AgentGroup* AgentGroupManager::GetGroupWithId(int id) const {
+    for (const Slot& slot : _slots)
+        if (slot.group && slot.id == id) return slot.group;
+    return nullptr;
+}
+
+float AgentGroupManager::GetAgentCrowdRatio() const {
+    int limit = AgentCountLimit();
+    return limit > 0 ? float(totalAgentCount) / float(limit) : 1.f;
+}
+
+bool AgentGroupManager::CanAddAgentGroup() const {
+    return totalAgentCount < AgentCountLimit();
+}
+
+AgentGroup* AgentGroupManager::GetGroup(int levelingIndex, int coloringIndex) const {
+    for (AgentGroup* g : Groups())
+        if (g->LevelingIndex == levelingIndex && g->ColoringIndex == coloringIndex) return g;
+    return nullptr;
+}
+
+std::vector<AgentGroup*> AgentGroupManager::GetAgentGroupsForMergeTutorial() const {
+    std::vector<std::pair<int, std::vector<AgentGroup*>>> buckets;
+    for (AgentGroup* g : Groups()) {
+        if (g->LevelingIndex != 0) continue;
+        auto it = std::find_if(buckets.begin(), buckets.end(),
+                               [&](const auto& b) { return b.first == g->ColoringIndex; });
+        if (it == buckets.end())
+            buckets.push_back({g->ColoringIndex, {g}});
+        else
+            it->second.push_back(g);
+    }
+    const std::vector<AgentGroup*>* best = nullptr;
+    for (const auto& [colour, groups] : buckets)
+        if (!best || groups.size() > best->size()) best = &groups;
+    return best ? *best : std::vector<AgentGroup*>{};
+}
+
+AgentGroup* AgentGroupManager::GetAgentGroupForSellTutorial() const {
+    AgentGroup* best = nullptr;
+    for (AgentGroup* g : Groups())
+        if (g->LevelingIndex > 0 && (!best || g->LevelingIndex > best->LevelingIndex)) best = g;
+    return best;
+}
+
+// ------------------------------------------------------------------ buying
+
+void AgentGroupManager::PurchaseAgentGroup() {
+    if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
+    const double price = double(FirstPopulation()) * AgentLevelingManager::COST_PER_AGENT;
+    if (MoneySystem::LevelCurrentMoney() < price) return;
+    MoneySystem::Spend(price, kPurchaseSource, false);
+    Engine::Vector3 center;
+    CreateRandomColoringAgentGroup(center);
+    // The free-colour and free-level chances arrive with the major upgrades.
+}
+
+void AgentGroupManager::PurchaseAgentGroup(int coloringIndex) {
+    if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
+    const double price = double(FirstPopulation()) * AgentLevelingManager::COST_PER_AGENT;
+    if (MoneySystem::LevelCurrentMoney() < price) return;
+    MoneySystem::Spend(price, kPurchaseSource, false);
+    Engine::Vector3 center;
+    CreateColoringGroup(coloringIndex, center);
+}
+
+void AgentGroupManager::PurchaseAgentGroupFree(int count) {
+    if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
+    Engine::Vector3 center;
+    for (int i = 0; i < count; ++i) CreateRandomColoringAgentGroup(center);
+}
+
+void AgentGroupManager::CreateMultipleAgentGroup(int levelingIndex, int count) {
+    Engine::Vector3 center;
+    for (int i = 0; i < count; ++i) {
+        if (levelingIndex != 0)
+            CreateLevelingGroup(levelingIndex, center);
+        else
+            CreateRandomColoringAgentGroup(center);
+    }
+}
+
+void AgentGroupManager::CreateFromPropeller(int count) {
+    Engine::Vector3 center;
+    for (int i = 0; i < count; ++i) CreateRandomColoringAgentGroup(center).DontUsePropeller();
+}
+
+AgentGroup& AgentGroupManager::CreateColoringGroup(int coloringIndex, Engine::Vector3& center) {
+    auto* leveling = AgentLevelingManager::Instance();
+    int colour = std::clamp(coloringIndex, 0, std::max(0, leveling->ReachedColoringIndex()));
+    AgentGroup& group = _agentGenerator->GenerateNewGroup(0, colour, FirstPopulation(), center);
+    AddGroup(group);
+    return group;
+}
+
+AgentGroup& AgentGroupManager::CreateLevelingGroup(int levelingIndex, Engine::Vector3& center) {
+    auto* leveling = AgentLevelingManager::Instance();
+    int level = levelingIndex <= 0 ? 1 : std::min(levelingIndex, leveling->MaxLevelingIndex());
+    AgentGroup& group =
+        _agentGenerator->GenerateNewGroup(level, -1, leveling->GetGroupPopulation(level), center);
+    AddGroup(group);
+    return group;
+}
+
+AgentGroup& AgentGroupManager::CreateRandomColoringAgentGroup(Engine::Vector3& center) {
+    const int n = FirstPopulation();
+    int colour = GetColoringIndex(n, totalAgentCount + n, AgentCountLimit());
+    AgentGroup& group = _agentGenerator->GenerateNewGroup(0, colour, n, center);
+    AddGroup(group);
+    return group;
+}
+
+int AgentGroupManager::GetColoringIndex(double cost, int currentAgentCount, int agentCountLimit) {
+    if (currentAgentCount < agentCountLimit && MoneySystem::LevelCurrentMoney() >= cost)
+        return GetRandomColorIndex(0);
+    auto records = _agentGroupSave->GetAgentGroupDataList();
+    if (records.empty()) return GetRandomColorIndex(0);
+    // A nearly stuck player: match an existing colour so something can merge.
+    std::vector<int> colours;
+    for (const auto& r : records) {
+        if (r.levelingIndex > 0) return GetRandomColorIndex(0);
+        if (r.levelingIndex < 0 || r.coloringIndex < 0) {
+            Engine::Log::Error(
+                fmt::format("Something is wrong! => levelingIndex: {0}, coloringIndex: {1}",
+                            r.levelingIndex, r.coloringIndex));
+            continue;
+        }
+        if (std::find(colours.begin(), colours.end(), r.coloringIndex) != colours.end())
+            return GetRandomColorIndex(0);
+        colours.push_back(r.coloringIndex);
+    }
+    // Every record was unusable: nothing to match, so any colour will do.
+    if (colours.empty()) return GetRandomColorIndex(0);
+    return colours[size_t(Engine::Random::Range(0, int(colours.size())))];
+}
+
+int AgentGroupManager::GetRandomColorIndex(int levelingIndex) {
+    return AgentLevelingManager::Instance()->GetRandomColoringIndexForCreation(levelingIndex);
+}
+
+int AgentGroupManager::GetUniqueGroupId() const {
+    for (;;) {
+        int id = Engine::Random::Range(0, 10000);
+        if (!GetGroupWithId(id)) return id;
+    }
+}
+
+// ------------------------------------------------------------------ group changes
+
+AgentGroupData AgentGroupManager::DataOf(const AgentGroup& group) const {
+    return {group.Id, group.LevelingIndex, group.ColoringIndex, group.AgentCount()};
+}
+
+void AgentGroupManager::AddGroupNoSave(AgentGroup& group) {
+    Slot slot{group.Id, &group};
+    if (!_freeSlots.empty()) {
+        _slots[_freeSlots.back()] = slot;
+        _freeSlots.pop_back();
+    } else {
+        _slots.push_back(slot);
+    }
+    totalAgentCount += group.AgentCount();
+    groupCount += 1;
+    RebuildDefaultMergeGroups();
+    AgentEvents::OnAddAgentGroup.Invoke(&group);
+    CanAddAgentGroupChanged();
+}
+
+void AgentGroupManager::AddGroup(AgentGroup& group) {
+    AddGroupNoSave(group);
+    _agentGroupSave->Add(DataOf(group));
+    GameEvents::OnAgentGroupPurchased.Invoke();
+}
+
+void AgentGroupManager::RemoveGroup(AgentGroup& group) {
+    auto it = std::find_if(_slots.begin(), _slots.end(),
+                           [&](const Slot& s) { return s.group == &group; });
+    if (it == _slots.end()) return;
+    *it = Slot{};
+    _freeSlots.push_back(size_t(it - _slots.begin()));
+    totalAgentCount -= group.AgentCount();
+    groupCount -= 1;
+    _agentGroupSave->Remove(group.Id);
+    RebuildDefaultMergeGroups();
+    AgentEvents::OnRemoveAgentGroup.Invoke(&group);
+    CanAddAgentGroupChanged();
+}
+
+void AgentGroupManager::CanAddAgentGroupChanged() {
+    const int limit = AgentCountLimit();
+    const int free = limit - totalAgentCount;
+    const int population = std::max(1, FirstPopulation());
+    AgentEvents::OnCountOfAddableGroupsChanged.Invoke(
+        int(std::ceil(double(free) / double(population))));
+    auto* area = AreaExpandingManager::Instance();
+    if (free <= 0 && area && area->IsMaxLevel())
+        MorvaneEvents::LevelFullyFilled(totalAgentCount, limit);
+}
+
+void AgentGroupManager::MergeGroups(AgentGroup& a, AgentGroup& b) {
+    if (!_isMergeActive) return;
+    AgentGroup& keeper = a.HasInput ? a : b;
+    AgentGroup& absorbed = a.HasInput ? b : a;
+    absorbed.TransferAllAgentsAndDestroySelf(keeper);
+    keeper.SetLevel(keeper.LevelingIndex + 1);
+    int removed = keeper.LimitAgentCount(
+        AgentLevelingManager::Instance()->GetGroupPopulation(keeper.LevelingIndex));
+    totalAgentCount -= removed;
+    _agentGroupSave->Update(DataOf(keeper));
+    KelvraCore::Vibrations::VibrationSystem::Play(KelvraCore::Vibrations::VibrationKeys::Merge);
+    GameEvents::OnAgentGroupsMerged.Invoke();
+    CanAddAgentGroupChanged();
+}
+
+void AgentGroupManager::SellGroup(AgentGroup& group, Engine::Vector3 sellAreaPosition) {
+    AgentEvents::OnRemoveAgents.Invoke({group.Id, &group.InternalAgents()});
+    RemoveGroup(group);
+    AgentLevelingManager::Instance()->Collect(group.AgentCount());
+    group.SellAnimationAndDestroy(sellAreaPosition);
+}
+
+void AgentGroupManager::ElevatorCollected(AgentGroup& group, Engine::Vector3 point) {
+    AgentEvents::OnRemoveAgents.Invoke({group.Id, &group.InternalAgents()});
+    RemoveGroup(group);
+    group.ElevatorAnimationAndDestroy(point);
+    GameStuckControl();
+}
+
+void AgentGroupManager::DestroyAll() {
+    for (AgentGroup* g : Groups()) g->DestroyGroup();
+}
+
+// ------------------------------------------------------------------ area and help
+
+void AgentGroupManager::OnAreaExpanded() {
+    if (!_agentGenerator) return;
+    if (auto* area = AreaExpandingManager::Instance()) {
+        const auto& bounds = area->SpawnAreaBounds();
+        _agentGenerator->UpdateSpawnArea({bounds.min().x, bounds.min().y},
+                                         {bounds.max().x, bounds.max().y});
+    }
+    CanAddAgentGroupChanged();
+    GameStuckControl();
+}
+
+void AgentGroupManager::OnAreaExpandValuesCreated() {
+    if (_isInitialized || !_agentGenerator) return;
+    OnAreaExpanded();
+    for (AgentGroup* group :
+         _agentGenerator->SpawnGroupsFromData(_agentGroupSave->GetAgentGroupDataList())) {
+        group->DontUsePropeller();
+        AddGroupNoSave(*group);
+    }
+    _isInitialized = true;
+}
+
+int AgentGroupManager::NeedHelp() const {
+    const int population = std::max(1, FirstPopulation());
+    const int affordable = int(std::floor(MoneySystem::LevelCurrentMoney() / double(population)));
+    if (affordable > 1) return 0;
+    auto records = _agentGroupSave->GetAgentGroupDataList();
+    if (records.empty()) return 2 - affordable;
+    std::vector<int> colours;
+    for (const auto& r : records) {
+        if (r.levelingIndex > 0) return 0;
+        if (std::find(colours.begin(), colours.end(), r.coloringIndex) != colours.end()) return 0;
+        colours.push_back(r.coloringIndex);
+    }
+    return 1 - affordable;
+}
+
+void AgentGroupManager::GameStuckControl() {
+    if (!_isInitialized) return;
+    const int n = NeedHelp();
+    if (n <= 0) return;
+    Engine::Vector3 center;
+    for (int i = 0; i < n; ++i) {
+        _agentGroupSave->SetNoMoneyHelpCount(_agentGroupSave->NoMoneyHelpCount() + 1);
+        MorvaneEvents::NoMoneyHelp(_agentGroupSave->NoMoneyHelpCount());
+        CreateRandomColoringAgentGroup(center);
+    }
+    _agentGroupSave->Save();
+}
+
+}  // namespace Game

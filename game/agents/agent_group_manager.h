@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/singleton/singleton.h"
+#include "game/agents/agent_generator.h"
+#include "game/agents/groups/agent_group_save.h"
+
+namespace Game {
+
+class AgentGroup;
+
+// Owns every live jelly group of the level: creates them (bought, free, gifted, restored),
+// keeps the totals that limit buying, merges and sells them, helps a stuck player, and keeps the
+// group record of the save file current.
+class AgentGroupManager : public Singleton<AgentGroupManager> {
+public:
+    static constexpr const char* VARIANT_KEY = "Main";
+
+    int32_t totalAgentCount = 0;
+    int32_t groupCount = 0;
+
+    void Init();
+
+    // Queries.
+    int AgentCount() const { return totalAgentCount; }
+    const std::vector<int32_t>& DefaultMergeGroups() const { return _defaultMergeGroups; }
+    AgentGroup* GetGroupWithId(int id) const;
+    float GetAgentCrowdRatio() const;
+    bool CanAddAgentGroup() const;
+    static bool IsLevelingIndexSellable(int levelingIndex) { return levelingIndex > 0; }
+    AgentGroup* GetGroup(int levelingIndex, int coloringIndex) const;
+    std::vector<AgentGroup*> GetAgentGroupsForMergeTutorial() const;
+    AgentGroup* GetAgentGroupForSellTutorial() const;
+    // The live groups in map (slot) order.
+    std::vector<AgentGroup*> Groups() const;
+
+    // Buying and gifts.
+    void PurchaseAgentGroup();
+    void PurchaseAgentGroup(int coloringIndex);
+    void PurchaseAgentGroupFree(int count);
+    void CreateMultipleAgentGroup(int levelingIndex, int count);
+    void CreateFromPropeller(int count);
+    AgentGroup& CreateColoringGroup(int coloringIndex, Engine::Vector3& center);
+    AgentGroup& CreateLevelingGroup(int levelingIndex, Engine::Vector3& center);
+    AgentGroup& CreateRandomColoringAgentGroup(Engine::Vector3& center);
+
+    // Group changes.
+    void AddGroup(AgentGroup& group);
+    void AddGroupNoSave(AgentGroup& group);
+    void RemoveGroup(AgentGroup& group);
+    void MergeGroups(AgentGroup& a, AgentGroup& b);
+    // Returns the sold group's leveling index and jelly count for the sale's payment.
+    void SellGroup(AgentGroup& group, Engine::Vector3 sellAreaPosition);
+    void ElevatorCollected(AgentGroup& group, Engine::Vector3 point);
+    void DestroyAll();
+    void StopMerge() { _isMergeActive = false; }
+
+    int GetUniqueGroupId() const;
+    int GetColoringIndex(double cost, int currentAgentCount, int agentCountLimit);
+    int GetRandomColorIndex(int levelingIndex);
+    void GameStuckControl();
+    int NeedHelp() const;
+    int NoMoneyHelpCount() const {
+        return _agentGroupSave ? _agentGroupSave->NoMoneyHelpCount() : 0;
+    }
+
+    void OnAreaExpanded();
+    void OnAreaExpandValuesCreated();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Slot {
+        int32_t id = -1;
+        AgentGroup* group = nullptr;
+    };
+    void CanAddAgentGroupChanged();
+    void RebuildDefaultMergeGroups() { _defaultMergeGroups.assign(size_t(groupCount), -1); }
+    int FirstPopulation() const;
+    int AgentCountLimit() const;
+    AgentGroupData DataOf(const AgentGroup& group) const;
+
+    std::unique_ptr<AgentGenerator> _agentGenerator;
+    std::unique_ptr<AgentGroupSave> _agentGroupSave;
+    // Slot order: a new group takes the slot most recently freed, else a new one at the end.
+    std::vector<Slot> _slots;
+    std::vector<size_t> _freeSlots;
+    std::vector<int32_t> _defaultMergeGroups;
+    bool _isInitialized = false;
+    bool _isMergeActive = false;
+};
+
+}  // namespace Game

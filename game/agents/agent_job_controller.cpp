@@ -1,0 +1,124 @@
+#include "game/agents/agent_job_controller.h"
+
+#include <algorithm>
+
+#include "game/agents/agent_group.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/events/agent_events.h"
+#include "game/events/game_events.h"
+#include "platform/engine/runtime.h"
+#include "platform/jobs/parallel_for.h"
+
+namespace Game {
+
+using Events::AgentEvents;
+using Events::GameEvents;
+
+void AgentJobController::Awake() {
+    const AgentSettings settings = AgentSettings::Get() ? *AgentSettings::Get() : AgentSettings{};
+    _mergeRate = settings.colorChangeTotalDuration + 0.05f;
+    _agentMainJobSettings = settings.agentMainJobSettings;
+}
+
+void AgentJobController::OnEnable() {
+    GameEvents::OnLevelCompleted.AddListener(this, &AgentJobController::OnLevelCompleted);
+    AgentEvents::OnAddAgentGroup.AddListener(this, &AgentJobController::OnAddGroup);
+    AgentEvents::OnRemoveAgentGroup.AddListener(this, &AgentJobController::OnRemoveGroup);
+}
+
+void AgentJobController::OnDisable() {
+    GameEvents::OnLevelCompleted.RemoveListener(this, &AgentJobController::OnLevelCompleted);
+    AgentEvents::OnAddAgentGroup.RemoveListener(this, &AgentJobController::OnAddGroup);
+    AgentEvents::OnRemoveAgentGroup.RemoveListener(this, &AgentJobController::OnRemoveGroup);
+}
+
+void AgentJobController::OnAddGroup(AgentGroup* group) {
+    _agentGroups.push_back(group);
+}
+
+void AgentJobController::OnRemoveGroup(AgentGroup* group) {
+    _agentGroups.erase(std::remove(_agentGroups.begin(), _agentGroups.end(), group),
+                       _agentGroups.end());
+}
+
+void AgentJobController::ExecuteJobs() {
+    const size_t n = _agentGroups.size();
+    if (n == 0) return;
+    for (AgentGroup* g : _agentGroups) g->PrepareForJobs();
+
+    auto* manager = AgentGroupManager::Instance();
+    _mergeTable.assign(n, -1);
+    if (manager && manager->DefaultMergeGroups().size() == n)
+        std::copy(manager->DefaultMergeGroups().begin(), manager->DefaultMergeGroups().end(),
+                  _mergeTable.begin());
+    _centres.assign(n, {});
+
+    // One shared picture of the play area, taken before any group moves.
+    auto* area = AreaExpandingManager::Instance();
+    const float activateHeight = area ? area->AgentGroupsActivateHeight() : 0.f;
+    _allAgents.clear();
+    _internals.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        _internals[i] = _agentGroups[i]->GetInternalAgentParams(activateHeight);
+        _agentGroups[i]->AppendExternalAgentParams(_allAgents);
+    }
+    _grid.Build(_allAgents, AgentMainJob::ExternalRange(_agentMainJobSettings));
+
+    const float dt = Engine::Time::deltaTime();
+    // Every group writes only its own buffers, merge slot and centre.
+    Engine::Jobs::ParallelFor(0, n, 1, [&](size_t i) {
+        thread_local std::vector<int32_t> scratch;
+        const AgentGroup& g = *_agentGroups[i];
+        AgentMainJob job;
+        job.DeltaTime = dt;
+        job.Settings = _agentMainJobSettings;
+        job.GroupIndex = int32_t(i);
+        job.GroupId = g.Id;
+        job.GroupLevelingIndex = g.LevelingIndex;
+        job.GroupColoringIndex = g.ColoringIndex;
+        job.GroupIsActivated = g.IsActivated;
+        job.GroupHasInput = g.HasInput && !_isGameOver;
+        job.InputTargetPosition = {g.TargetPosition.x, g.TargetPosition.y};
+        job.GroupCenters = _centres;
+        job.InternalAgents = _internals[i];
+        job.ExternalAgents = _allAgents;
+        job.MergeGroups = _mergeTable;
+        job.Run(_grid, scratch);
+    });
+    for (size_t i = 0; i < n; ++i) {
+        _agentGroups[i]->SetVelocities(_internals[i]);
+        _agentGroups[i]->SetCenter(_centres[i]);
+    }
+
+    std::vector<int32_t> blocked;
+    MergeControl(blocked);
+}
+
+void AgentJobController::MergeControl(std::vector<int32_t>& blocked) {
+    if (_isGameOver) return;
+    const float now = Engine::Time::time();
+    if (now - _lastMergeTime < _mergeRate) return;
+    auto* manager = AgentGroupManager::Instance();
+    auto* leveling = AgentLevelingManager::Instance();
+    if (!manager || !leveling) return;
+    auto isBlocked = [&](int32_t id) {
+        return std::find(blocked.begin(), blocked.end(), id) != blocked.end();
+    };
+    for (size_t i = 0; i < _agentGroups.size() && i < _mergeTable.size(); ++i) {
+        const int32_t id = _mergeTable[i];
+        if (id < 0 || isBlocked(id)) continue;
+        AgentGroup& g = *_agentGroups[i];
+        if (isBlocked(g.Id) || g.LevelingIndex >= leveling->MaxLevelingIndex()) continue;
+        AgentGroup* partner = manager->GetGroupWithId(id);
+        if (!partner) continue;
+        _lastMergeTime = now;
+        blocked.push_back(g.Id);
+        blocked.push_back(id);
+        manager->MergeGroups(g, *partner);
+        return;  // one merge per frame
+    }
+}
+
+}  // namespace Game
