@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/save/save_system.h"
+#include "game/agents/agent_group.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/agents/groups/agent_group_save.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/money/money_system.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using Game::AgentGroup;
+using Game::AgentGroupManager;
+
+Engine::Vector2 ScreenOf(Engine::Vector2 world) {
+    Engine::Vector3 p = Engine::Camera::main()->WorldToScreenPoint(Engine::Vector3(world));
+    return {p.x, p.y};
+}
+
+// Boots the real game and waits until the level's groups are on the play area and settled.
+bool StartLevel(HeadlessGame& game) {
+    game.Boot();
+    if (!game.StepUntil([&] { return game.InGameScene(); })) return false;
+    return game.StepUntil([&] {
+        auto* manager = AgentGroupManager::Instance();
+        if (!manager || manager->groupCount == 0) return false;
+        for (AgentGroup* g : manager->Groups())
+            if (!g->IsActivated) return false;
+        return true;
+    });
+}
+
+TEST(JellyPlayTest, ANewLevelStartsWithOneSettledGroupOfTheFirstPopulation) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    auto groups = AgentGroupManager::Instance()->Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->LevelingIndex, 0);
+    EXPECT_EQ(groups[0]->ColoringIndex, 0);
+    EXPECT_EQ(groups[0]->AgentCount(), 20);
+    EXPECT_EQ(AgentGroupManager::Instance()->AgentCount(), 20);
+}
+
+TEST(JellyPlayTest, ABoughtGroupOfTheSameColourLandsOnTheFirstAndTheyMergeIntoLevelOne) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    auto* manager = AgentGroupManager::Instance();
+    const double money = Game::MoneySystem::LevelCurrentMoney();
+    manager->PurchaseAgentGroup();
+    EXPECT_DOUBLE_EQ(Game::MoneySystem::LevelCurrentMoney(), money - 20.0);  // 20 jellies at 1
+    ASSERT_EQ(manager->groupCount, 2);
+    manager->PurchaseAgentGroup();  // within half a second of the last one: nothing happens
+    EXPECT_EQ(manager->groupCount, 2);
+
+    ASSERT_TRUE(game.StepUntil([&] { return manager->groupCount == 1; }, 900));
+    AgentGroup* result = manager->Groups()[0];
+    EXPECT_EQ(result->LevelingIndex, 1);
+    EXPECT_EQ(result->ColoringIndex, -1);
+    EXPECT_EQ(result->AgentCount(), 30);  // trimmed to the population of level 1
+    EXPECT_EQ(manager->AgentCount(), 30);
+    Game::AgentGroupSave save(1, "Main", 20);
+    auto records = save.GetAgentGroupDataList();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].levelingIndex, 1);
+    EXPECT_EQ(records[0].agentCount, 30);
+}
+
+TEST(JellyPlayTest, DraggingPullsTheGroupTowardsTheFingerAndStopsAtTheAreaEdge) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    AgentGroup* group = AgentGroupManager::Instance()->Groups()[0];
+    const Engine::Vector2 start = group->GroupCenter;
+    auto& input = Engine::Input::Service(game.runtime());
+    input.Queue({Engine::PointerAction::Down, ScreenOf(start)});
+    game.Step();
+    ASSERT_TRUE(group->HasInput);
+    // Far beyond the left wall and above the floor.
+    const Engine::Vector2 far = start + Engine::Vector2{-40.f, 3.f};
+    for (int frame = 0; frame < 120; ++frame) {
+        input.Queue({Engine::PointerAction::Move, ScreenOf(far)});
+        game.Step();
+    }
+    const auto& bounds = Game::AreaExpandingManager::Instance()->PlayAreaBounds();
+    EXPECT_FLOAT_EQ(group->TargetPosition.x, bounds.min().x);  // clamped to the edge
+    EXPECT_LT(group->GroupCenter.x, start.x - 1.5f);           // it followed
+    input.Queue({Engine::PointerAction::Up, ScreenOf(far)});
+    game.Step();
+    EXPECT_FALSE(group->HasInput);
+}
+
+}  // namespace
