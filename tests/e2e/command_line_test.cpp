@@ -63,4 +63,31 @@ TEST(CommandLineTest, HeadlessRunWritesAScreenshotOfTheGameScene) {
     EXPECT_EQ(size.height, 960u);
 }
 
+TEST(CommandLineTest, AnInputScriptDragsTheStartingGroupAndTheRunEndsCleanly) {
+    TempDir dir;
+    {
+        // Sweep along the floor to pick the group up wherever it landed, then carry it up-left.
+        std::ofstream script(dir / "drag.jsonl");
+        script << R"({"t":2.0,"phase":"down","x":-3.5,"y":0.6,"space":"world"})"
+               << "\n";
+        for (int i = 1; i <= 30; ++i)
+            script << R"({"t":)" << 2.0 + i * 0.033 << R"(,"phase":"move","x":)"
+                   << -3.5 + 7.0 * i / 30 << R"(,"y":0.6,"space":"world"})"
+                   << "\n";
+        for (int i = 1; i <= 30; ++i)
+            script << R"({"t":)" << 3.0 + i * 0.033 << R"(,"phase":"move","x":)"
+                   << 3.5 - 6.0 * i / 30 << R"(,"y":)" << 0.6 + 6.0 * i / 30
+                   << R"(,"space":"world"})"
+                   << "\n";
+        script << R"({"t":4.5,"phase":"up","x":-2.5,"y":6.6,"space":"world"})"
+               << "\n";
+    }
+    auto run =
+        RunGame({"--headless", "--seed", "1", "--frames", "300", "--input-script",
+                 dir / "drag.jsonl", "--data-dir", dir / "data", "--screenshot", dir / "drag.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(ReadPngSize(dir / "drag.png").valid);
+    EXPECT_EQ(run.output.find("skipped"), std::string::npos) << run.output;
+}
+
 }  // namespace
