@@ -16,29 +16,11 @@ namespace {
 using namespace Game;
 using Engine::Vector2;
 
+// The shipped tuning of the jelly settings asset.
 AgentMainJobSettings Tuning() {
-    AgentMainJobSettings s;
-    s.internalPushForce = 6.f;
-    s.internalPushRange = 1.f;
-    s.internalPullForce = 1.5f;
-    s.minInternalPullForceMultiplier = 0.2f;
-    s.internalPullRange = 4.f;
-    s.externalPushForce = 8.f;
-    s.externalPushRange = 1.2f;
-    s.mergeRange = 1.05f;
-    s.inputMoveSpeed = 3.f;
-    s.inputUnselectedMultiplier = 0.8f;
-    s.inputDistanceThreshold = 1.f;
-    s.inputMagnitudeMultiplier = 4.f;
-    s.gravityExternalAgentThreshold = 2;
-    s.gravity = -0.8f;
-    s.gravityLimit = -12.f;
-    s.unselectedAgentVerticalVelocityLimit = 4.f;
-    s.hasInputVelocityLimit = 14.f;
-    s.noInputVelocityLimit = 8.f;
-    s.groupHasInputLerpValue = 12.f;
-    s.groupNoInputLerpValue = 6.f;
-    return s;
+    static const AgentMainJobSettings settings =
+        AgentSettings::Load(Engine::Resources()).value().agentMainJobSettings;
+    return settings;
 }
 
 struct Group {

@@ -17,20 +17,24 @@ Cache& TheCache() {
 }
 }  // namespace
 
+std::optional<AgentSettings> AgentSettings::Load(const Engine::Resources& resources) {
+    try {
+        AgentSettings settings;
+        if (!Engine::Json::FromJson(resources.LoadData(kResourcePath), settings))
+            Engine::Log::Error(std::string("The jelly settings at ") + kResourcePath +
+                               " have fields of the wrong type; those keep their defaults");
+        return settings;
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+        return std::nullopt;
+    }
+}
+
 const AgentSettings* AgentSettings::Get() {
     Cache& cache = TheCache();
     if (!cache.loaded) {
         cache.loaded = true;
-        try {
-            AgentSettings settings;
-            if (!Engine::Json::FromJson(
-                    Engine::Runtime::Current().resources().LoadData(kResourcePath), settings))
-                Engine::Log::Error(std::string("The jelly settings at ") + kResourcePath +
-                                   " have fields of the wrong type; those keep their defaults");
-            cache.settings = settings;
-        } catch (const std::exception& e) {
-            Engine::Log::Error(e.what());
-        }
+        cache.settings = Load(Engine::Runtime::Current().resources());
     }
     return cache.settings ? &*cache.settings : nullptr;
 }

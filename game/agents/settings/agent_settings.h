@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/engine/resources.h"
 #include "platform/json/fields.h"
 
 namespace Game {
@@ -86,6 +87,8 @@ struct AgentSettings {
 
     // The asset, read on first use; none (with a logged error) when it is missing.
     static const AgentSettings* Get();
+    // Reads the asset from these resources; none (with a logged error) when it is missing.
+    static std::optional<AgentSettings> Load(const Engine::Resources& resources);
     // Forgets the cached asset (tests that bring their own).
     static void Reload();
 };

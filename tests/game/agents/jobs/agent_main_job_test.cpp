@@ -10,29 +10,11 @@ namespace {
 using namespace Game;
 using Engine::Vector2;
 
+// The shipped tuning of the jelly settings asset.
 AgentMainJobSettings Tuning() {
-    AgentMainJobSettings s;
-    s.internalPushForce = 6.f;
-    s.internalPushRange = 1.f;
-    s.internalPullForce = 1.5f;
-    s.minInternalPullForceMultiplier = 0.2f;
-    s.internalPullRange = 4.f;
-    s.externalPushForce = 8.f;
-    s.externalPushRange = 1.2f;
-    s.mergeRange = 1.05f;
-    s.inputMoveSpeed = 3.f;
-    s.inputUnselectedMultiplier = 0.8f;
-    s.inputDistanceThreshold = 1.f;
-    s.inputMagnitudeMultiplier = 4.f;
-    s.gravityExternalAgentThreshold = 2;
-    s.gravity = -0.8f;
-    s.gravityLimit = -12.f;
-    s.unselectedAgentVerticalVelocityLimit = 4.f;
-    s.hasInputVelocityLimit = 14.f;
-    s.noInputVelocityLimit = 8.f;
-    s.groupHasInputLerpValue = 12.f;
-    s.groupNoInputLerpValue = 6.f;
-    return s;
+    static const AgentMainJobSettings settings =
+        AgentSettings::Load(Engine::Resources()).value().agentMainJobSettings;
+    return settings;
 }
 
 bool SameBits(float a, float b) {
@@ -130,12 +112,13 @@ TEST(AgentMainJobTest, MergePartnersAreEqualGroupsInRangeWithAHigherId) {
         ExternalAgentParams other;
         int32_t expected;
     };
+    const float in = Tuning().mergeRange * 0.95f, out = Tuning().mergeRange * 1.05f;
     const Case cases[] = {
-        {{0, 1, 9, {1.0f, 0.f}}, 9},   // equal, in range, higher id
-        {{0, 1, 3, {1.0f, 0.f}}, -1},  // lower id: the other group names us
-        {{0, 2, 9, {1.0f, 0.f}}, -1},  // another colour
-        {{1, 1, 9, {1.0f, 0.f}}, -1},  // another level
-        {{0, 1, 9, {1.1f, 0.f}}, -1},  // out of merge range
+        {{0, 1, 9, {in, 0.f}}, 9},    // equal, in range, higher id
+        {{0, 1, 3, {in, 0.f}}, -1},   // lower id: the other group names us
+        {{0, 2, 9, {in, 0.f}}, -1},   // another colour
+        {{1, 1, 9, {in, 0.f}}, -1},   // another level
+        {{0, 1, 9, {out, 0.f}}, -1},  // out of merge range
     };
     for (const Case& c : cases) {
         std::vector<ExternalAgentParams> externals{c.other};
@@ -171,10 +154,10 @@ TEST(AgentMainJobTest, ALoneGroupFallsWithGravityToItsLimit) {
     for (int frame = 0; frame < 30; ++frame) {
         job.Run();
         float vy = agents[0].Velocity.y;
-        EXPECT_FLOAT_EQ(vy, std::max(previous - 0.8f, -12.f));
+        EXPECT_FLOAT_EQ(vy, std::max(previous + job.Settings.gravity, job.Settings.gravityLimit));
         previous = vy;
     }
-    EXPECT_FLOAT_EQ(previous, -12.f);
+    EXPECT_FLOAT_EQ(previous, job.Settings.gravityLimit);
 }
 
 }  // namespace
