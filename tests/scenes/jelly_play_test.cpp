@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "core/save/save_system.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
@@ -89,6 +92,32 @@ TEST(JellyPlayTest, DraggingPullsTheGroupTowardsTheFingerAndStopsAtTheAreaEdge) 
     input.Queue({Engine::PointerAction::Up, ScreenOf(far)});
     game.Step();
     EXPECT_FALSE(group->HasInput);
+}
+
+TEST(JellyPlayTest, ARestartRestoresTheSameGroupsFromTheSave) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("jm-restart-" + std::to_string(std::random_device{}()));
+    std::vector<Game::AgentGroupData> before;
+    {
+        HeadlessGame game(1, "{}", dir);
+        ASSERT_TRUE(StartLevel(game));
+        auto* manager = AgentGroupManager::Instance();
+        manager->CreateMultipleAgentGroup(2, 1);  // a gift: one level-2 group
+        game.Step(30);
+        for (AgentGroup* g : manager->Groups())
+            before.push_back({g->Id, g->LevelingIndex, g->ColoringIndex, g->AgentCount()});
+    }  // quitting writes the save file
+    {
+        HeadlessGame game(2, "{}", dir);
+        ASSERT_TRUE(StartLevel(game));
+        std::vector<Game::AgentGroupData> after;
+        for (AgentGroup* g : AgentGroupManager::Instance()->Groups())
+            after.push_back({g->Id, g->LevelingIndex, g->ColoringIndex, g->AgentCount()});
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(before.size(), 2u);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -24,9 +24,13 @@
 // data folder of its own that is removed afterwards.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(uint64_t seed = 1, const std::string& remoteConfig = "{}")
-        : dataDir_(std::filesystem::temp_directory_path() /
-                   ("jm-game-" + std::to_string(std::random_device{}()))),
+    // With a data folder given, the game plays in it and leaves it in place (a restart).
+    explicit HeadlessGame(uint64_t seed = 1, const std::string& remoteConfig = "{}",
+                          std::filesystem::path dataDir = {})
+        : dataDir_(dataDir.empty() ? std::filesystem::temp_directory_path() /
+                                         ("jm-game-" + std::to_string(std::random_device{}()))
+                                   : dataDir),
+          ownsDataDir_(dataDir.empty()),
           runtime_(Options(seed)) {
         Engine::Storage::PrepareDataDirectory(dataDir_.string());
         ResetServices();
@@ -39,7 +43,7 @@ public:
         runtime_.Shutdown();
         ResetServices();
         std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
+        if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ec);
     }
 
     Engine::Runtime& runtime() { return runtime_; }
@@ -78,6 +82,7 @@ private:
         return o;
     }
     std::filesystem::path dataDir_;
+    bool ownsDataDir_ = true;
     Engine::NullRenderer renderer_;  // declared before the runtime: outlives it
     Engine::Runtime runtime_;
 };
