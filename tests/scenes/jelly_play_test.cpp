@@ -11,6 +11,7 @@
 #include "game/economy/money/money_system.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -118,6 +119,38 @@ TEST(JellyPlayTest, ARestartRestoresTheSameGroupsFromTheSave) {
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+}
+
+TEST(JellyPlayTest, ATouchThatStartsOverTheUIPicksNothing) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    auto& rt = game.runtime();
+    // A panel over the whole screen, as a pop-up would be.
+    auto& canvas = rt.CreateObject("Panel");
+    canvas.AddComponent<Engine::UI::Canvas>();
+    auto& panel = Engine::UI::CreateUIObject(rt, "Blocker", &canvas);
+    panel.anchorMin = {0.f, 0.f};
+    panel.anchorMax = {1.f, 1.f};
+    panel.sizeDelta = {0.f, 0.f};
+    panel.gameObject().AddComponent<Engine::UI::Image>();
+    game.Step();
+
+    AgentGroup* group = AgentGroupManager::Instance()->Groups()[0];
+    auto& input = Engine::Input::Service(rt);
+    input.Queue({Engine::PointerAction::Down, ScreenOf(group->GroupCenter)});
+    game.Step();
+    for (int i = 0; i < 10; ++i) {
+        input.Queue({Engine::PointerAction::Move, ScreenOf(group->GroupCenter)});
+        game.Step();
+    }
+    EXPECT_FALSE(group->HasInput);
+    input.Queue({Engine::PointerAction::Up, ScreenOf(group->GroupCenter)});
+    game.Step();
+
+    panel.gameObject().SetActive(false);  // without the panel the same touch picks the group
+    input.Queue({Engine::PointerAction::Down, ScreenOf(group->GroupCenter)});
+    game.Step();
+    EXPECT_TRUE(group->HasInput);
 }
 
 }  // namespace
