@@ -1,6 +1,6 @@
 // The whole frame step of the real game scene (jobs, physics, game logic, no drawing) with the
 // developer benchmark scenes: one group each of leveling indices 1, 2, 4, 6 and 8, then K
-// coloured level-0 groups; and large crowds of level-0 groups.
+// coloured level-0 groups. (Crowds of thousands are measured by the jobs and physics benchmarks.)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -73,7 +73,7 @@ void FrameAllThreads(benchmark::State& state) {
 }
 
 void BenchScenes(benchmark::internal::Benchmark* b) {
-    for (int n : {450, 550, 650, 750, 850, 950, 5000}) b->Arg(n);
+    for (int n : {450, 550, 650, 750, 850, 950}) b->Arg(n);
     b->Unit(benchmark::kMillisecond)->Iterations(200);
 }
 
