@@ -2,10 +2,14 @@
 
 #include "game/agents/agent.h"
 #include "game/agents/layers.h"
+#include "game/agents/particle_pool.h"
 #include "platform/engine/runtime.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/procedural.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_library.h"
 
 namespace Scenes {
 
@@ -20,6 +24,28 @@ void RegisterAgentTemplates(Engine::Resources& resources) {
         auto& agent = root.AddComponent<Game::Agent>();
         root.AddComponent<Game::AgentCollider>().agent = &agent;
     });
+
+    // Sparkles in every colour for a free colour, warm bronze ones for a free level.
+    auto effect = [](Engine::Color start, Engine::Color end) {
+        return [start, end](Engine::GameObject& root) {
+            auto& particles = root.AddComponent<Engine::ParticleSystem>();
+            particles.main.colorStart = start;
+            particles.main.colorEnd = end;
+            particles.main.texture =
+                Engine::TextureLibrary::Of(root.runtime()).Texture("sparkle", [] {
+                    return Engine::ProceduralArt::Glow(32, Engine::Color::White());
+                });
+            auto& pool = root.AddComponent<Game::ParticlePool>();
+            pool.particleSystem = &particles;
+            pool.scaleWithAreaExpand = true;
+        };
+    };
+    resources.RegisterTemplate(
+        kFreeColoringParticleTemplate,
+        effect(Engine::Color::FromBytes(255, 120, 220), Engine::Color(0.5f, 0.8f, 1.f, 0.f)));
+    resources.RegisterTemplate(
+        kFreeBronzeParticleTemplate,
+        effect(Engine::Color::FromBytes(240, 170, 90), Engine::Color(1.f, 0.85f, 0.5f, 0.f)));
 }
 
 }  // namespace Scenes

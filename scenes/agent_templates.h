@@ -5,8 +5,12 @@
 namespace Scenes {
 
 inline constexpr const char* kAgentTemplate = "Game/Agents/Agent";
+inline constexpr const char* kFreeColoringParticleTemplate =
+    "Game/Particles/FreeColoringJellyParticle";
+inline constexpr const char* kFreeBronzeParticleTemplate = "Game/Particles/FreeBronzeJellyParticle";
 
-// The jelly: a ball with a body, a round collider on the jelly layer and its picture.
+// The jelly (a ball with a body, a round collider on the jelly layer and its picture) and the
+// purchase effects of a free colour or a free level.
 void RegisterAgentTemplates(Engine::Resources& resources);
 
 }  // namespace Scenes
