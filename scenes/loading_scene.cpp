@@ -2,6 +2,7 @@
 
 #include "core/loading_scene/loading_scene_canvas.h"
 #include "core/loading_scene/loading_scene_manager.h"
+#include "game/art/art_textures.h"
 #include "platform/render/camera.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
@@ -20,14 +21,14 @@ void BuildTitle(GameObject& canvas, Runtime& rt) {
     B::Placement title{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 356.f}, {1000.f, 220.f}};
     B::Label(canvas, "Title", title, "Jelly Merge", 150.f, Palette::kTitle, true);
 
-    // A little stack of jellies under the title.
+    // A little stack of the game's own jellies under the title.
     const Color colours[] = {Palette::kJellyPink, Palette::kJellyMint, Palette::kJellySky,
                              Palette::kJellySun};
     const Vector2 spots[] = {{-150.f, 40.f}, {0.f, 70.f}, {150.f, 40.f}, {0.f, -70.f}};
     for (int i = 0; i < 4; ++i) {
         B::Placement p{{0.5f, 0.5f}, {0.5f, 0.5f}, spots[i] + Vector2{0.f, -40.f}, {190.f, 190.f}};
         auto& jelly = B::Image(canvas, "Jelly" + std::to_string(i), p, Color::White(),
-                               Pictures::Jelly(rt, colours[i]));
+                               Game::Art::JellyTexture(rt, {colours[i]}));
         jelly.raycastTarget = false;
     }
 }

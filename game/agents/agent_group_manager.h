@@ -53,7 +53,7 @@ public:
     void AddGroupNoSave(AgentGroup& group);
     void RemoveGroup(AgentGroup& group);
     void MergeGroups(AgentGroup& a, AgentGroup& b);
-    // Returns the sold group's leveling index and jelly count for the sale's payment.
+    // The group leaves play and flies into the sell area at this position.
     void SellGroup(AgentGroup& group, Engine::Vector3 sellAreaPosition);
     void ElevatorCollected(AgentGroup& group, Engine::Vector3 point);
     void DestroyAll();

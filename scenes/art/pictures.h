@@ -10,7 +10,6 @@ Engine::TextureId Backdrop(Engine::Runtime& runtime);    // the sky gradient beh
 Engine::TextureId RoundedBar(Engine::Runtime& runtime);  // a white pill, drawn nine-sliced
 Engine::TextureId BoardPanel(Engine::Runtime& runtime);  // the play area's rounded tray
 Engine::TextureId SoftShadow(Engine::Runtime& runtime);  // a blurred dark disc
-Engine::TextureId Jelly(Engine::Runtime& runtime, Engine::Color base);  // a glossy ball
 
 // The nine-slice border of RoundedBar, in texture pixels.
 inline constexpr float kRoundedBarBorder = 31.f;
