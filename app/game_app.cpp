@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "app/autoplay/autoplayer.h"
+
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"
@@ -9,7 +11,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
+#include "platform/services/network_reachability.h"
 #include "platform/services/remote_config_service.h"
+#include "platform/services/rewarded_video_service.h"
 #include "platform/storage/data_directory.h"
 #include "scenes/build_indices.h"
 #include "scenes/game_setup.h"
@@ -38,6 +42,20 @@ Engine::Vector2 WorldToScreen(Engine::Vector2 world) {
     return {p.x, p.y};
 }
 
+// The ad stand-in's outcome and the device's network as the command line asks; a window shows
+// videos as an overlay, a headless run only waits for them.
+void ConfigureAds(const CommandLine& cl) {
+    using namespace Engine::Services;
+    auto& ads = RewardedVideoService::Instance();
+    if (auto mode = ParseRewardedVideoMode(cl.ads))
+        ads.SetMode(*mode);
+    else
+        Engine::Log::Error("jellymerge: unknown --ads mode \"" + cl.ads + "\"; videos finish");
+    ads.SetPresentation(cl.headless ? RewardedVideoPresentation::Timed
+                                    : RewardedVideoPresentation::Overlay);
+    SetOffline(cl.offline);
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
@@ -58,6 +76,7 @@ int RunGame(const CommandLine& cl) {
         if (!cl.remoteConfig.empty()) return kUsageError;
     }
     Engine::Services::AnalyticsService::Instance().SetLogPath(cl.analyticsLog);
+    ConfigureAds(cl);
 
     std::optional<Engine::InputScript> script;
     if (!cl.inputScript.empty()) {
@@ -86,6 +105,7 @@ int RunGame(const CommandLine& cl) {
         Engine::RenderSystem& render = host.Attach(runtime);
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
+        if (cl.autoplay) Autoplay::InstallAutoplayer(runtime, RuntimeOptionsFor(cl).seed);
 
         runtime.Boot(Scenes::kLoadingScene);
         Engine::RunLimits limits;

@@ -74,7 +74,7 @@ void FrameAllThreads(benchmark::State& state) {
 
 void BenchScenes(benchmark::internal::Benchmark* b) {
     for (int n : {450, 550, 650, 750, 850, 950}) b->Arg(n);
-    b->Unit(benchmark::kMillisecond)->Iterations(200);
+    b->Unit(benchmark::kMillisecond)->Iterations(3000);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void Grid(benchmark::State& state, size_t threads) {
     for (auto _ : state) {
         grid.Build(scene.all, range);
         Engine::Jobs::ParallelFor(0, scene.groups.size(), 1, [&](size_t g) {
-            thread_local std::vector<int32_t> scratch;
+            thread_local AgentJobScratch scratch;
             JobFor(scene, g).Run(grid, scratch);
         });
         benchmark::DoNotOptimize(scene.groups.front().agents.front().Velocity);

@@ -13,11 +13,14 @@
 #include "game/economy/area/camera_manager.h"
 #include "game/economy/area/play_area_builder.h"
 #include "game/economy/area/play_area_settings.h"
+#include "game/economy/selling/sell_area_builder.h"
 #include "game/leveling/fake_leveler.h"
+#include "game/offers/rate_us/rate_us_timer.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
+#include "scenes/hud/hud_builder.h"
 #include "scenes/templates.h"
 
 namespace Scenes {
@@ -28,7 +31,7 @@ namespace {
 
 // The camera looks at the play area from a fixed height; the camera manager zooms it out as the
 // area grows.
-constexpr Vector3 kCameraPosition{0.f, 6.5f, -10.f};
+constexpr Vector3 kCameraPosition{0.f, 5.f, -10.f};
 constexpr float kCameraSize = 9.f;
 
 void BuildBackdrop(Runtime& rt) {
@@ -49,7 +52,8 @@ void Build(Runtime& rt) {
     cameraObject.AddComponent<Game::CameraManager>();
 
     BuildBackdrop(rt);
-    Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
+    auto& area = Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
+    Game::BuildSellArea(rt, area, Game::SellAreaSettings::Load(rt.resources()));
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();
@@ -62,8 +66,10 @@ void Build(Runtime& rt) {
     managers.AddComponent<Game::LevelStarter>();
     rt.CreateObject("GameManager").AddComponent<Game::GameManager>();
     rt.CreateObject("CreativeMenu").AddComponent<Game::CreativeMenu>();
+    rt.CreateObject("RateUsTimer").AddComponent<Game::RateUsTimer>();
     // Kept across reloads: the copy in each reloaded scene removes itself.
     rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();
+    BuildInGameHud(rt);
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;

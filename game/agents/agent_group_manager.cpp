@@ -15,6 +15,7 @@
 #include "game/analytics/morvane_events.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/money/money_system.h"
+#include "game/economy/selling/sell_area_manager.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
 #include "platform/engine/log.h"
@@ -286,11 +287,20 @@ void AgentGroupManager::MergeGroups(AgentGroup& a, AgentGroup& b) {
     CanAddAgentGroupChanged();
 }
 
-void AgentGroupManager::SellGroup(AgentGroup& group, Engine::Vector3 sellAreaPosition) {
+void AgentGroupManager::SellGroup(AgentGroup& group) {
     AgentEvents::OnRemoveAgents.Invoke({group.Id, &group.InternalAgents()});
     RemoveGroup(group);
     AgentLevelingManager::Instance()->Collect(group.AgentCount());
-    group.SellAnimationAndDestroy(sellAreaPosition);
+    auto* sellArea = SellAreaManager::Instance();
+    Engine::Vector2 target = group.GroupCenter;
+    if (sellArea) {
+        sellArea->Sold(group.LevelingIndex);
+        target = sellArea->SellAreaPosition();
+    } else {
+        Engine::Log::Error(
+            fmt::format("AgentGroup_{} sold without a sell area: nothing is paid", group.Id));
+    }
+    group.SellAnimationAndDestroy({target.x, target.y, 0.f});
 }
 
 void AgentGroupManager::ElevatorCollected(AgentGroup& group, Engine::Vector3 point) {

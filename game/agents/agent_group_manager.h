@@ -53,8 +53,8 @@ public:
     void AddGroupNoSave(AgentGroup& group);
     void RemoveGroup(AgentGroup& group);
     void MergeGroups(AgentGroup& a, AgentGroup& b);
-    // The group leaves play and flies into the sell area at this position.
-    void SellGroup(AgentGroup& group, Engine::Vector3 sellAreaPosition);
+    // The group leaves play, is paid by the sell area and flies into it.
+    void SellGroup(AgentGroup& group);
     void ElevatorCollected(AgentGroup& group, Engine::Vector3 point);
     void DestroyAll();
     void StopMerge() { _isMergeActive = false; }

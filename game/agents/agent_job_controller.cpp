@@ -5,7 +5,11 @@
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/agents/sell_job.h"
+#include "game/dev/creative_menu.h"
 #include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/selling/sell_area_manager.h"
+#include "game/economy/selling/sell_area_tip.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
 #include "platform/engine/runtime.h"
@@ -92,8 +96,52 @@ void AgentJobController::ExecuteJobs() {
         _agentGroups[i]->SetCenter(_centres[i]);
     }
 
-    std::vector<int32_t> blocked;
-    MergeControl(blocked);
+    SaleChecks();
+
+    _blocked.clear();
+    MergeControl(_blocked);
+    SaleControl(_blocked);
+}
+
+void AgentJobController::SaleChecks() {
+    _saleCandidates.clear();
+    if (_isGameOver) return;
+    auto* sellArea = SellAreaManager::Instance();
+    if (!sellArea || !sellArea->CanSell()) return;
+    const Engine::Vector2 position = sellArea->SellAreaPosition();
+    for (size_t i = 0; i < _agentGroups.size() && i < _internals.size(); ++i) {
+        AgentGroup& g = *_agentGroups[i];
+        if (!g.IsActivated || !g.CanSell) continue;
+        if (g.HasInput) {
+            // Never sold while held: the player sees what it would earn instead.
+            if (auto* tip = SellAreaTip::Instance())
+                tip->TipControl((_centres[i] - position).Magnitude(), g.LevelingIndex);
+            continue;
+        }
+        _inSellAreaCount = 0;
+        SellJob job;
+        job.InternalAgents = _internals[i];
+        job.SellAreaPosition = position;
+        job.SellAreaRadius = sellArea->SellAreaRadius();
+        job.SellAreaMinAgentCount = sellArea->MinAgentCount();
+        job.InternalAgentsInSellAreaCount = std::span<int32_t>(&_inSellAreaCount, 1);
+        job.Run();
+        if (_inSellAreaCount >= sellArea->MinAgentCount()) _saleCandidates.push_back(&g);
+    }
+}
+
+void AgentJobController::SaleControl(std::vector<int32_t>& blocked) {
+    if (_saleCandidates.empty()) return;
+    auto* creative = CreativeMenu::Instance();
+    if (creative && creative->IsEnabled() && !creative->CanSellJellies) return;
+    auto* manager = AgentGroupManager::Instance();
+    if (!manager) return;
+    for (AgentGroup* g : _saleCandidates) {
+        if (std::find(blocked.begin(), blocked.end(), g->Id) != blocked.end()) continue;
+        blocked.push_back(g->Id);
+        manager->SellGroup(*g);
+        return;  // one sale per frame
+    }
 }
 
 void AgentJobController::MergeControl(std::vector<int32_t>& blocked) {

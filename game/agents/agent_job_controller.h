@@ -12,9 +12,10 @@ namespace Game {
 
 class AgentGroup;
 
-// Each frame decides how every jelly moves and which groups merge: the movement jobs of all
-// groups run in parallel from the state cached at the start of the frame and are applied in
-// group order, so the outcome equals computing the groups one after another.
+// Each frame decides how every jelly moves and which groups merge or are sold: the movement jobs
+// of all groups run in parallel from the state cached at the start of the frame and are applied
+// in group order, so the outcome equals computing the groups one after another. Then at most one
+// merge and one sale happen, a group handled by the merge being left alone by the sale.
 class AgentJobController : public Engine::Component {
 public:
     void OnAddGroup(AgentGroup* group);
@@ -25,6 +26,8 @@ public:
 
     const std::vector<AgentGroup*>& groups() const { return _agentGroups; }
     bool isGameOver() const { return _isGameOver; }
+    // The groups found standing in the sell area this frame, in group order.
+    const std::vector<AgentGroup*>& SaleCandidates() const { return _saleCandidates; }
 
 protected:
     void Awake() override;
@@ -34,6 +37,10 @@ protected:
 
 private:
     void MergeControl(std::vector<int32_t>& blocked);
+    // Sale check of every group: a dragged group only updates the income tip, the others count
+    // their jellies inside the sell area.
+    void SaleChecks();
+    void SaleControl(std::vector<int32_t>& blocked);
 
     float _lastMergeTime = 0.f;
     bool _isGameOver = false;
@@ -47,6 +54,9 @@ private:
     std::vector<ExternalAgentParams> _allAgents;
     std::vector<std::span<InternalAgentParams>> _internals;
     ExternalGrid _grid;
+    std::vector<AgentGroup*> _saleCandidates;
+    std::vector<int32_t> _blocked;  // group ids handled by a control this frame
+    int32_t _inSellAreaCount = 0;
 };
 
 }  // namespace Game

@@ -1,16 +1,15 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/log.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/world_renderer.h"
 
 namespace Engine {
 
 RenderSystem::~RenderSystem() {
-    for (SpriteRenderer* s : sprites_) s->system_ = nullptr;
+    for (WorldRenderer* s : sprites_) s->system_ = nullptr;
 }
 
 void RenderSystem::SetRenderer(Renderer& renderer) {
@@ -52,22 +51,22 @@ void RenderSystem::RemoveOverlay(OverlayId id) {
     }
 }
 
-void RenderSystem::Register(SpriteRenderer& sprite) {
-    if (sprite.system_) return;
-    sprite.system_ = this;
-    sprite.slot_ = sprites_.size();
-    if (sprite.serial_ == 0) sprite.serial_ = nextSerial_++;
-    sprites_.push_back(&sprite);
+void RenderSystem::Register(WorldRenderer& item) {
+    if (item.system_) return;
+    item.system_ = this;
+    item.slot_ = sprites_.size();
+    if (item.serial_ == 0) item.serial_ = nextSerial_++;
+    sprites_.push_back(&item);
 }
 
-void RenderSystem::Unregister(SpriteRenderer& sprite) {
-    if (sprite.system_ != this) return;
+void RenderSystem::Unregister(WorldRenderer& item) {
+    if (item.system_ != this) return;
     // Swap with the last: order is restored by sorting at draw time.
-    SpriteRenderer* last = sprites_.back();
-    sprites_[sprite.slot_] = last;
-    last->slot_ = sprite.slot_;
+    WorldRenderer* last = sprites_.back();
+    sprites_[item.slot_] = last;
+    last->slot_ = item.slot_;
     sprites_.pop_back();
-    sprite.system_ = nullptr;
+    item.system_ = nullptr;
 }
 
 void RenderSystem::Render(Runtime& runtime) {
@@ -102,18 +101,18 @@ bool RenderSystem::Save(const std::string& path) {
 void RenderSystem::DrawFrame(const Runtime& runtime) {
     if (!scanned_) {
         scanned_ = true;
-        for (SpriteRenderer* s : runtime.FindObjectsOfType<SpriteRenderer>())
+        for (WorldRenderer* s : runtime.FindObjectsOfType<WorldRenderer>())
             if (s->isActiveAndEnabled()) Register(*s);
     }
     const Camera* camera = Camera::main(runtime);
     renderer_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
-    if (camera) DrawSprites(*camera);
+    if (camera) DrawWorld(*camera);
     DrawOverlays();
 }
 
-void RenderSystem::DrawSprites(const Camera& camera) {
+void RenderSystem::DrawWorld(const Camera& camera) {
     drawList_.clear();
-    for (SpriteRenderer* s : sprites_)
+    for (WorldRenderer* s : sprites_)
         if (s->isActiveAndEnabled())
             drawList_.push_back({s->sortingOrder, s->gameObject().creationOrder(), s->serial_, s});
     std::sort(drawList_.begin(), drawList_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -123,26 +122,8 @@ void RenderSystem::DrawSprites(const Camera& camera) {
     });
 
     const Vector2 viewport{float(renderer_->width()), float(renderer_->height())};
-    const float ppu = camera.PixelsPerUnit(viewport);
-    for (const DrawItem& item : drawList_) {
-        const SpriteRenderer& s = *item.sprite;
-        const Transform& t = s.transform();
-        const Vector3 scale = t.GetLossyScale();
-        const float w = s.size.x * std::fabs(scale.x) * ppu;
-        const float h = s.size.y * std::fabs(scale.y) * ppu;
-        if (w <= 0.f || h <= 0.f) continue;
-        const Vector3 centre = camera.WorldToScreenPoint(t.GetPosition(), viewport);
-        const float reach = 0.5f * std::hypot(w, h);  // covers any rotation
-        if (centre.x + reach < 0.f || centre.x - reach > viewport.x || centre.y + reach < 0.f ||
-            centre.y - reach > viewport.y)
-            continue;
-
-        Rect uv = s.uvRect.value_or(Rect{0.f, 0.f, 1.f, 1.f});
-        if (s.flipX != (scale.x < 0.f)) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
-        if (scale.y < 0.f) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-        renderer_->DrawTexture(s.texture, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, s.color,
-                               t.GetAngleZ(), uv);
-    }
+    const WorldView view{camera, viewport, camera.PixelsPerUnit(viewport)};
+    for (const DrawItem& item : drawList_) item.item->DrawWorld(*renderer_, view);
 }
 
 void RenderSystem::DrawOverlays() {

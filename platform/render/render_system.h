@@ -12,12 +12,12 @@
 namespace Engine {
 
 class Camera;
-class SpriteRenderer;
+class WorldRenderer;
 
 // Draws the world each drawn frame: clears with the main camera's background, draws the active
-// sprites in (sortingOrder, creation order) order, then the overlay layers (the UI) by order,
-// and ends the frame. Screenshots are taken here because only this system knows when a frame
-// is complete.
+// world renderers (sprites and texts) in (sortingOrder, creation order) order, then the overlay
+// layers (the UI) by order, and ends the frame. Screenshots are taken here because only this system
+// knows when a frame is complete.
 class RenderSystem : public System {
 public:
     using OverlayId = int;
@@ -46,9 +46,10 @@ public:
 
     void Render(Runtime& runtime) override;
 
-    // Sprites list themselves here while enabled.
-    void Register(SpriteRenderer& sprite);
-    void Unregister(SpriteRenderer& sprite);
+    // World renderers list themselves here while enabled.
+    void Register(WorldRenderer& item);
+    void Unregister(WorldRenderer& item);
+    // How many world renderers (sprites and texts) are listed.
     size_t spriteCount() const { return sprites_.size(); }
 
 private:
@@ -61,21 +62,21 @@ private:
         int sortingOrder;
         uint64_t creation;
         uint64_t serial;
-        SpriteRenderer* sprite;
+        WorldRenderer* item;
     };
 
     void DrawFrame(const Runtime& runtime);
-    void DrawSprites(const Camera& camera);
+    void DrawWorld(const Camera& camera);
     void DrawOverlays();
     void AddOverlayNow(Overlay layer);
     bool Save(const std::string& path);
 
     Renderer* renderer_ = nullptr;
     std::unique_ptr<Renderer> owned_;
-    std::vector<SpriteRenderer*> sprites_;
+    std::vector<WorldRenderer*> sprites_;
     std::vector<DrawItem> drawList_;  // reused every frame
     uint64_t nextSerial_ = 1;
-    bool scanned_ = false;  // sprites enabled before this system existed are picked up once
+    bool scanned_ = false;  // renderers enabled before this system existed are picked up once
     std::vector<Overlay> overlays_;
     OverlayId nextOverlay_ = 1;
     bool drawingOverlays_ = false;

@@ -46,6 +46,17 @@ void Text::Draw(const DrawContext& ctx) {
     if (text.empty() || alpha <= 0.f || scale <= 0.f) return;
     const TextLayoutResult& result = Layout(ctx.renderer, ctx.layout.rect, scale);
     std::string_view plain = plain_;
+    if (shadowColor.a > 0.f) {
+        const Vector2 offset = ctx.layout.toScreen.ApplyVector(shadowOffset);
+        Color c = shadowColor;
+        c.a *= color.a * ctx.alpha;
+        for (const TextRun& run : result.runs) {
+            FontStyle style = run.style;
+            style.size *= scale;
+            ctx.renderer.DrawText(plain.substr(run.begin, run.length), style,
+                                  ctx.layout.toScreen.Apply(run.baseline) + offset, c);
+        }
+    }
     for (const TextRun& run : result.runs) {
         Color c = color;
         if (run.span >= 0 && spans_[run.span].color) {

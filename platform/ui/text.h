@@ -26,6 +26,10 @@ public:
     bool richText = true;
     // Shrinks or grows the font to the largest whole size in range that fits the rectangle.
     bool bestFit = false;
+    // A copy drawn first, offset in canvas units, for legibility over busy backgrounds; none
+    // when its alpha is 0. It fades with the label.
+    Color shadowColor{0.f, 0.f, 0.f, 0.f};
+    Vector2 shadowOffset{3.f, -4.f};
     float bestFitMinSize = 10.f;
     float bestFitMaxSize = 40.f;
 

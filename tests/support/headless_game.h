@@ -10,11 +10,15 @@
 #include "core/vibrations/vibration_system.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
+#include "game/offers/timer/game_timer_events.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
+#include "platform/services/network_reachability.h"
 #include "platform/services/remote_config_service.h"
+#include "platform/services/review_service.h"
+#include "platform/services/rewarded_video_service.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/preference_store.h"
 #include "scenes/build_indices.h"
@@ -72,6 +76,10 @@ private:
         Game::DiamondSystem::ResetState();
         Engine::Storage::PreferenceStore::ResetShared();
         Engine::Services::RemoteConfigService::Instance().Clear();
+        Engine::Services::RewardedVideoService::Instance().ResetState();
+        Engine::Services::ReviewService::Instance().ResetState();
+        Engine::Services::ResetNetworkReachability();
+        Game::Timer::GameTimerEvents::ResetState();
         Engine::Services::AnalyticsService::Instance().SetLogPath(
             (dataDir_ / "analytics.jsonl").string());
     }

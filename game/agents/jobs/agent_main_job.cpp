@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "game/agents/jobs/cohesion.h"
 
 namespace Game {
 
@@ -9,55 +12,59 @@ using Engine::Vector2;
 
 namespace {
 constexpr float kTiny = 0.00001f;
+// Groups up to this size keep a table of their pair terms (n x n, 8 bytes each); larger ones
+// work every pair out twice instead of holding a table that no cache keeps.
+constexpr size_t kMaxPairTable = 256;
 
 float Length(Vector2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-// value mapped from [from0, from1] to [to0, to1], not clamped.
-float Remap(float value, float from0, float from1, float to0, float to1) {
-    return (value - from0) / (from1 - from0) * (to1 - to0) + to0;
+bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
 }
+
 }  // namespace
 
+// Unbounded when a range is not a number: then every jelly may count.
 float AgentMainJob::ExternalRange(const AgentMainJobSettings& settings) {
+    if (!std::isfinite(settings.mergeRange) || !std::isfinite(settings.externalPushRange))
+        return std::numeric_limits<float>::infinity();
     return std::max(settings.mergeRange, settings.externalPushRange);
 }
 
-Vector2 AgentMainJob::InternalVelocity(int index) {
-    const auto& s = Settings;
+// Subtracting a push is adding its negation, so the sum is the same as with -= and +=.
+Vector2 AgentMainJob::InternalVelocity(int index) const {
     const Vector2 p = InternalAgents[index].Position;
     Vector2 vi;
     const int n = int(InternalAgents.size());
-    for (int j = 0; j < n; ++j) {
-        if (j == index) continue;
-        Vector2 w = InternalAgents[j].Position - p;
-        float d = Length(w);
-        Vector2 u = d <= kTiny ? Vector2{} : w / d;
-        if (d < s.internalPushRange) {
-            vi -= u * (s.internalPushForce * (1.f - d / s.internalPushRange));
-        } else {
-            float m = d > s.internalPullRange
-                          ? s.minInternalPullForceMultiplier
-                          : std::max(s.minInternalPullForceMultiplier,
-                                     Remap(d, s.internalPushRange, s.internalPullRange, 1.f,
-                                           s.minInternalPullForceMultiplier));
-            vi += u * (s.internalPullForce * m);
-        }
-    }
-    if (index == 0) {
-        Vector2 sum;
-        for (const auto& a : InternalAgents) sum += a.Position;
-        GroupCenters[GroupIndex] = sum / float(n);
-    }
+    for (int j = 0; j < n; ++j)
+        if (j != index) vi += CohesionTerm(Settings, InternalAgents[j].Position - p);
     return vi;
 }
 
-void AgentMainJob::AddExternal(Vector2 p, const ExternalAgentParams& e, External& out) {
-    if (e.Id == GroupId) return;  // an own jelly
+// Rows whose fast sum is not a finite number are done the plain way, which is the definition.
+void AgentMainJob::InternalVelocities(AgentJobScratch& scratch) const {
+    const size_t n = InternalAgents.size();
+    std::vector<Vector2>& out = scratch.internal;
+    if (n > kMaxPairTable) {
+        out.resize(n);
+        for (size_t i = 0; i < n; ++i) out[i] = InternalVelocity(int(i));
+        return;
+    }
+    CohesionVelocities(Settings, InternalAgents, scratch.cohesion, out);
+    for (size_t i = 0; i < n; ++i)
+        if (!Finite(out[i])) out[i] = InternalVelocity(int(i));
+}
+
+Vector2 AgentMainJob::Centre() const {
+    Vector2 sum;
+    for (const auto& a : InternalAgents) sum += a.Position;
+    return sum / float(InternalAgents.size());
+}
+
+void AgentMainJob::AddExternal(Vector2 w, float d, const ExternalAgentParams& e, External& out) {
     const auto& s = Settings;
-    Vector2 w = p - e.Position;
-    float d = Length(w);
     if (d <= s.mergeRange && e.LevelingIndex == GroupLevelingIndex &&
         e.ColoringIndex == GroupColoringIndex && GroupId < e.Id)
         MergeGroups[GroupIndex] = e.Id;
@@ -103,18 +110,15 @@ void AgentMainJob::Finish(int index, Vector2 internal, const External& external)
 }
 
 void AgentMainJob::Execute(int index) {
-    Vector2 internal = InternalVelocity(index);
+    const Vector2 internal = InternalVelocity(index);
+    if (index == 0) GroupCenters[GroupIndex] = Centre();
     External external;
     const Vector2 p = InternalAgents[index].Position;
-    for (const auto& e : ExternalAgents) AddExternal(p, e, external);
-    Finish(index, internal, external);
-}
-
-void AgentMainJob::Execute(int index, const ExternalGrid& grid, std::vector<int32_t>& scratch) {
-    Vector2 internal = InternalVelocity(index);
-    External external;
-    const Vector2 p = InternalAgents[index].Position;
-    grid.ForEachNear(p, scratch, [&](int32_t e) { AddExternal(p, ExternalAgents[e], external); });
+    for (const auto& e : ExternalAgents) {
+        if (e.Id == GroupId) continue;  // an own jelly
+        const Vector2 w = p - e.Position;
+        AddExternal(w, Length(w), e, external);
+    }
     Finish(index, internal, external);
 }
 
@@ -122,8 +126,26 @@ void AgentMainJob::Run() {
     for (int i = 0; i < int(InternalAgents.size()); ++i) Execute(i);
 }
 
-void AgentMainJob::Run(const ExternalGrid& grid, std::vector<int32_t>& scratch) {
-    for (int i = 0; i < int(InternalAgents.size()); ++i) Execute(i, grid, scratch);
+// Positions do not change during the batch, so the cohesion of every jelly and the centre can be
+// worked out before the first velocity is written.
+void AgentMainJob::Run(const ExternalGrid& grid, AgentJobScratch& scratch) {
+    const int n = int(InternalAgents.size());
+    if (n == 0) return;
+    InternalVelocities(scratch);
+    GroupCenters[GroupIndex] = Centre();
+    for (int i = 0; i < n; ++i) {
+        const Vector2 p = InternalAgents[i].Position;
+        grid.CollectNear(p, GroupId, scratch.near);
+        External external;
+        for (const ExternalGrid::Near& e : scratch.near)
+            AddExternal(e.offset, std::sqrt(e.squaredDistance), ExternalAgents[e.index], external);
+        Finish(i, scratch.internal[size_t(i)], external);
+    }
+}
+
+void AgentMainJob::Run(const ExternalGrid& grid, std::vector<int32_t>& /*unused*/) {
+    thread_local AgentJobScratch scratch;
+    Run(grid, scratch);
 }
 
 }  // namespace Game

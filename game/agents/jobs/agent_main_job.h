@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "game/agents/jobs/agent_job_scratch.h"
 #include "game/agents/jobs/agent_params.h"
 #include "game/agents/jobs/external_grid.h"
 #include "game/agents/settings/agent_settings.h"
@@ -30,15 +31,17 @@ struct AgentMainJob {
     std::span<const ExternalAgentParams> ExternalAgents;
     std::span<int32_t> MergeGroups;
 
-    // The plain form: every other group's jelly is looked at.
+    // The plain form, one jelly: every other own jelly and every other group's jelly is
+    // looked at, in order.
     void Execute(int index);
-    // The same result bit for bit, looking only at the jellies the grid finds near the jelly. The
-    // grid is built over ExternalAgents with ExternalRange() (once a frame, shared by all groups).
-    void Execute(int index, const ExternalGrid& grid, std::vector<int32_t>& scratch);
-
-    // All jellies of the group, in order.
+    // All jellies of the group, in order, in the plain form.
     void Run();
-    void Run(const ExternalGrid& grid, std::vector<int32_t>& scratch);
+    // The same result bit for bit, faster: each pair of own jellies is worked out once, and only
+    // the other groups' jellies the grid finds near a jelly are looked at. The grid is built over
+    // ExternalAgents with ExternalRange() (once a frame, shared by all groups).
+    void Run(const ExternalGrid& grid, AgentJobScratch& scratch);
+    // The same, with scratch memory of this thread's own.
+    void Run(const ExternalGrid& grid, std::vector<int32_t>& unused);
 
     // The distance beyond which another group's jelly changes nothing.
     float ExternalRange() const { return ExternalRange(Settings); }
@@ -49,8 +52,11 @@ private:
         Engine::Vector2 velocity;
         int count = 0;
     };
-    Engine::Vector2 InternalVelocity(int index);
-    void AddExternal(Engine::Vector2 p, const ExternalAgentParams& e, External& out);
+    Engine::Vector2 InternalVelocity(int index) const;
+    void InternalVelocities(AgentJobScratch& scratch) const;
+    Engine::Vector2 Centre() const;
+    // Another group's jelly e at offset w = p - e.Position, |w| = d, from jelly p.
+    void AddExternal(Engine::Vector2 w, float d, const ExternalAgentParams& e, External& out);
     void Finish(int index, Engine::Vector2 internal, const External& external);
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,43 +9,46 @@
 namespace Game {
 
 // A uniform grid over the other groups' jellies, so a jelly only looks at the few that can be in
-// range instead of all of them. Neighbours are visited in ascending index order, the order of the
-// full list, so sums come out bit for bit as the plain loop's. Buffers are kept between builds.
+// range instead of all of them. The jellies found come back in ascending index order, the order
+// of the full list, so sums over them come out bit for bit as the plain loop's. Built once a
+// frame and then only read, so every group's job may query it at the same time. Buffers are
+// kept between builds.
 class ExternalGrid {
 public:
-    // Cells of `range` on a side: every jelly within range lies in the 3x3 cells around a point.
+    // A jelly of another group near the point asked about: its index in the list the grid was
+    // built over, the offset p - Position and that offset's squared length, computed as the
+    // plain loop computes them.
+    struct Near {
+        int32_t index;
+        Engine::Vector2 offset;
+        float squaredDistance;
+    };
+
+    // `range` is the distance beyond which a jelly changes nothing for another.
     void Build(std::span<const ExternalAgentParams> agents, float range);
 
-    // Calls visit(index) for every jelly in the 3x3 cells around p, in ascending index order.
-    template <class Visit>
-    void ForEachNear(Engine::Vector2 p, std::vector<int32_t>& scratch, Visit&& visit) const {
-        if (cellsX_ == 0) return;
-        const int cx = CellX(p.x), cy = CellY(p.y);
-        scratch.clear();
-        for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, cellsY_ - 1); ++y)
-            for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, cellsX_ - 1); ++x) {
-                const int cell = y * cellsX_ + x;
-                scratch.insert(scratch.end(), items_.begin() + starts_[cell],
-                               items_.begin() + starts_[cell + 1]);
-            }
-        std::sort(scratch.begin(), scratch.end());
-        for (int32_t index : scratch) visit(index);
-    }
+    // Every jelly not of group `groupId` that can be within range of p, in ascending index
+    // order, into `out` (cleared first). It may hold a few a little farther away; it never
+    // misses one within range, whatever the rounding of the distance.
+    void CollectNear(Engine::Vector2 p, int32_t groupId, std::vector<Near>& out) const;
+
+    size_t size() const { return x_.size(); }
 
 private:
-    int CellX(float x) const {
-        return std::clamp(int(std::floor((x - originX_) * inverseCell_)), -1, cellsX_);
-    }
-    int CellY(float y) const {
-        return std::clamp(int(std::floor((y - originY_) * inverseCell_)), -1, cellsY_);
-    }
+    // The cell column or row of a coordinate, -1 or `cells` when it lies outside the grid.
+    static int CellOf(float coordinate, float origin, float inverseCell, int cells);
+    void Collect(size_t from, size_t to, Engine::Vector2 p, int32_t groupId,
+                 std::vector<Near>& out) const;
 
     float originX_ = 0.f, originY_ = 0.f, inverseCell_ = 1.f;
     int cellsX_ = 0, cellsY_ = 0;
-    std::vector<int32_t> cellOf_;  // per agent
-    std::vector<int32_t> starts_;  // per cell, into items_ (one extra at the end)
-    std::vector<int32_t> items_;   // agent indices, grouped by cell, ascending within a cell
-    std::vector<int32_t> scratchCursor_;
+    bool everywhere_ = false;      // one cell: positions or range the grid cannot bound
+    float farSquared_ = 0.f;       // a squared distance above this is surely out of range
+    std::vector<int32_t> cell_;    // per agent, while building
+    std::vector<int32_t> starts_;  // per cell, into the arrays below (one extra at the end)
+    // The agents grouped by cell, ascending within a cell, as parallel arrays.
+    std::vector<float> x_, y_;
+    std::vector<int32_t> id_, index_;
 };
 
 }  // namespace Game

@@ -89,7 +89,7 @@ TEST(AgentMainJobTest, TheGridGivesTheSameVelocitiesMergesAndCentresAsThePlainLo
             AgentMainJob grid = make(gridAgents, gridCentres, gridMerge);
             grid.InputTargetPosition = plain.InputTargetPosition;
             plain.Run();
-            std::vector<int32_t> scratch;
+            AgentJobScratch scratch;
             grid.Run(externalGrid, scratch);
             for (size_t i = 0; i < plainAgents.size(); ++i) {
                 ASSERT_TRUE(SameBits(plainAgents[i].Velocity.x, gridAgents[i].Velocity.x))

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/autoplay/snapshot.h"
+#include "platform/engine/runtime.h"
+
+namespace App::Autoplay {
+
+// Looks at the running game as a person looks at the screen: the groups and their jellies, the
+// money and how full the area is, the sell circle, and which buttons are on screen and usable.
+// Buttons are located by the names of the objects that take the pointer; their state is read
+// from the button components. Nothing here changes the game.
+Snapshot Observe(Engine::Runtime& runtime);
+
+}  // namespace App::Autoplay

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/math.h"
+
+// What the built-in player sees of the game in one frame, as a person sees the screen: the
+// groups on the play area, the money, how full the area is, where the sell circle is and which
+// buttons are shown. Plain values, so the decisions can be tested on hand-made situations.
+namespace App::Autoplay {
+
+struct GroupView {
+    int id = 0;
+    int levelingIndex = 0;
+    int coloringIndex = 0;
+    Engine::Vector2 center;  // world units
+    bool activated = false;  // landed on the play area; falling groups cannot be picked
+    bool dragged = false;
+    std::vector<Engine::Vector2> jellies;  // world positions
+
+    int jellyCount() const { return static_cast<int>(jellies.size()); }
+};
+
+struct ButtonView {
+    bool shown = false;  // on screen
+    bool interactable = false;
+    Engine::Vector2 screen;  // centre, screen pixels with the origin at the bottom left
+};
+
+struct SellAreaView {
+    bool available = false;
+    Engine::Vector2 position;  // world units
+    float radius = 0.f;
+    int minAgentCount = 1;
+};
+
+// The buttons the player may press, in the order of ButtonKind.
+enum class ButtonKind {
+    AddJelly,
+    AddJellyFree,
+    AreaExpand,
+    AreaExpandFree,
+    NextLevel,
+    PossibilityFreeJelly,
+    PopUpAnswer,
+    Count
+};
+
+struct Snapshot {
+    double time = 0.0;  // game time, seconds
+    bool inGame = false;  // the play area is up and takes touches
+    double money = 0.0;
+    int agentCount = 0;
+    int agentLimit = 0;
+    // Population of each leveling index; its size is the maximum leveling index + 1.
+    std::vector<int> populations;
+    float pickRadius = 2.f;   // how far from the finger jellies are picked up
+    float jellyRadius = 0.5f;  // a jelly counts as under the finger when its body reaches in
+    std::vector<GroupView> groups;
+    Engine::Vector2 areaMin{-1e4f, -1e4f}, areaMax{1e4f, 1e4f};  // where jellies can go
+    SellAreaView sellArea;
+    ButtonView buttons[static_cast<int>(ButtonKind::Count)];
+
+    const ButtonView& button(ButtonKind kind) const { return buttons[static_cast<int>(kind)]; }
+    ButtonView& button(ButtonKind kind) { return buttons[static_cast<int>(kind)]; }
+    int maxLevelingIndex() const { return static_cast<int>(populations.size()) - 1; }
+    int population(int levelingIndex) const;
+    const GroupView* FindGroup(int id) const;
+};
+
+}  // namespace App::Autoplay

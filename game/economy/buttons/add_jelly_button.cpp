@@ -1,0 +1,121 @@
+#include "game/economy/buttons/add_jelly_button.h"
+
+#include <algorithm>
+
+#include "core/remote/remote_manager.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/analytics/morvane_events.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/money/money_system.h"
+#include "game/events/agent_events.h"
+#include "game/events/game_events.h"
+#include "game/ui/buttons/costly_extended_button.h"
+#include "platform/tween/tween_options.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tweens.h"
+
+namespace Game {
+
+using Events::AgentEvents;
+using Events::GameEvents;
+
+Engine::Tween StartButtonHint(Engine::UI::RectTransform& hint) {
+    hint.gameObject().SetActive(true);
+    hint.anchoredPosition = {0.f, 100.f};
+    return Engine::Tweens::AnchorPosY(hint, 0.f, 0.5f)
+        .SetEase(Engine::Ease::OutBack)
+        .SetLoops(Engine::kEndlessLoops, Engine::LoopType::Yoyo);
+}
+
+void StopButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint) {
+    hintTween.Kill();
+    if (hint) hint->gameObject().SetActive(false);
+}
+
+void AddJellyButton::Awake() {
+    Singleton::Awake();
+    const auto params = KelvraCore::Remote::RemoteManager::GetFreeButtonsParams();
+    if (costlyExtendedButton)
+        costlyExtendedButton->FreeButtonInit(params.addJellyEnabled, params.addJellyFirstShowTime,
+                                             params.addJellyShowFrequency);
+}
+
+void AddJellyButton::OnEnable() {
+    GameEvents::OnMoneyChanged.AddListener(this, &AddJellyButton::OnMoneyChanged);
+    AgentEvents::OnCountOfAddableGroupsChanged.AddListener(
+        this, &AddJellyButton::OnCountOfAddableGroupsChanged);
+}
+
+void AddJellyButton::OnDisable() {
+    GameEvents::OnMoneyChanged.RemoveListener(this, &AddJellyButton::OnMoneyChanged);
+    AgentEvents::OnCountOfAddableGroupsChanged.RemoveListener(
+        this, &AddJellyButton::OnCountOfAddableGroupsChanged);
+    _purchaseAgentGroupTutorialTween.Kill();
+}
+
+void AddJellyButton::Start() {
+    OnMoneyChanged(MoneySystem::LevelCurrentMoney());
+}
+
+void AddJellyButton::OnMoneyChanged(double money) {
+    const auto* leveling = AgentLevelingManager::Instance();
+    if (!leveling || !costlyExtendedButton) return;
+    const double cost = leveling->GetFirstLevelCost();
+    costlyExtendedButton->SetCost(cost);
+    costlyExtendedButton->SetInteractable(money >= cost);
+}
+
+void AddJellyButton::OnCountOfAddableGroupsChanged(int count) {
+    if (const auto* area = AreaExpandingManager::Instance())
+        count = std::min(count, area->AreaLevel());
+    if (count == _freeButtonMultiplierValue) return;
+    _freeButtonMultiplierValue = count;
+    if (costlyExtendedButton) costlyExtendedButton->CanShowFreeButton(count);
+}
+
+void AddJellyButton::PurchaseAddJelly() {
+    auto* groups = AgentGroupManager::Instance();
+    if (!groups) return;
+    if (!groups->CanAddAgentGroup()) {
+        GameEvents::OnAreaFullCantBuy.Invoke();
+        return;
+    }
+    if (_forcedColoringIndex >= 0) {
+        groups->PurchaseAgentGroup(_forcedColoringIndex);
+        _forcedColoringIndex = -1;
+    } else {
+        groups->PurchaseAgentGroup();
+    }
+}
+
+void AddJellyButton::GiveReward() {
+    Analytics::MorvaneEvents::FreeAddJelly(_freeButtonMultiplierValue);
+    if (auto* groups = AgentGroupManager::Instance())
+        groups->PurchaseAgentGroupFree(_freeButtonMultiplierValue);
+}
+
+void AddJellyButton::SetTutorial(bool isActive) {
+    if (isActive && purchaseAgentGroupTutorialRect) {
+        _purchaseAgentGroupTutorialTween.Kill();
+        _purchaseAgentGroupTutorialTween = StartButtonHint(*purchaseAgentGroupTutorialRect);
+    } else {
+        StopButtonHint(_purchaseAgentGroupTutorialTween, purchaseAgentGroupTutorialRect);
+    }
+}
+
+void AddJellyButton::SetTutorial(bool isActive, int coloringIndex) {
+    SetTutorial(isActive);
+    _forcedColoringIndex = isActive ? coloringIndex : -1;
+}
+
+void AddJellyButton::DisableButton() {
+    if (costlyExtendedButton) costlyExtendedButton->EnableDisableButton(false);
+}
+
+void AddJellyButton::EnableButton() {
+    if (costlyExtendedButton) costlyExtendedButton->EnableDisableButton(true);
+    OnMoneyChanged(MoneySystem::LevelCurrentMoney());
+}
+
+}  // namespace Game

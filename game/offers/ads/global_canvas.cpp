@@ -1,0 +1,98 @@
+#include "game/offers/ads/global_canvas.h"
+
+#include "platform/tween/tweens.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_tweens.h"
+
+namespace Game {
+
+namespace {
+
+constexpr Engine::Vector2 kNoticeSize{1000.f, 130.f};
+constexpr float kFontSize = 60.f;
+// A dark plate behind the line keeps it readable over the sky and the jellies.
+constexpr Engine::Color kPlateColor{0.12f, 0.05f, 0.22f, 0.6f};
+
+}  // namespace
+
+void GlobalCanvas::Awake() {
+    PersistentSingleton<GlobalCanvas>::Awake();
+    if (Instance() != this) return;  // a duplicate on its way out
+    Build();
+    _infoGo = &infoText_->gameObject();
+    _infoRect = infoText_->rectTransform();
+    _infoGo->SetActive(false);
+    plate_->gameObject().SetActive(false);
+}
+
+void GlobalCanvas::Build() {
+    auto& runtime = gameObject().runtime();
+    if (!GetComponent<Engine::UI::RectTransform>())
+        gameObject().AddComponent<Engine::UI::RectTransform>();
+    auto& canvas = gameObject().AddComponent<Engine::UI::Canvas>();
+    canvas.sortingOrder = kSortingOrder;
+    canvas.referenceResolution = {1080.f, 1920.f};
+    canvas.matchWidthOrHeight = 0.5f;
+
+    auto& plateRect = Engine::UI::CreateUIObject(runtime, "InfoPlate", &gameObject());
+    plateRect.sizeDelta = kNoticeSize;
+    plate_ = &plateRect.gameObject().AddComponent<Engine::UI::Image>();
+    plate_->color = kPlateColor;
+    plate_->raycastTarget = false;
+
+    auto& textRect = Engine::UI::CreateUIObject(runtime, "InfoText", &gameObject());
+    textRect.sizeDelta = kNoticeSize;
+    infoText_ = &textRect.gameObject().AddComponent<Engine::UI::Text>();
+    infoText_->fontSize = kFontSize;
+    infoText_->bold = true;
+    infoText_->alignment = Engine::UI::TextAnchor::MiddleCenter;
+    infoText_->horizontalOverflow = Engine::UI::HorizontalOverflow::Overflow;
+    infoText_->raycastTarget = false;  // a notice never blocks a touch
+}
+
+void GlobalCanvas::ShowNoAds() {
+    ShowInfo(noAdsText, noAdsColor);
+}
+
+void GlobalCanvas::ShowNoInternet() {
+    ShowInfo(noInternetText, noInternetColor);
+}
+
+bool GlobalCanvas::IsInfoShown() const {
+    return _infoGo && _infoGo->activeSelf();
+}
+
+void GlobalCanvas::ShowInfo(const std::string& text, Engine::Color color) {
+    if (!_infoGo) return;
+    _infoSeq.Kill();  // a notice already rising stops where it is; the new one starts over
+    _infoGo->SetActive(true);
+    plate_->gameObject().SetActive(true);
+    infoText_->color = color;
+    infoText_->text = text;
+    _infoRect->anchoredPosition = {0.f, 0.f};
+    FollowNotice();
+
+    _infoSeq = Engine::Tweens::Sequence();
+    _infoSeq.Append(Engine::Tweens::AnchorPosY(*_infoRect, kRiseTo, kNoticeSeconds))
+        .Join(Engine::Tweens::Fade(*infoText_, 0.f, kNoticeSeconds))
+        .SetEase(Engine::Ease::OutSine)
+        .SetLink(gameObject().LifeToken())
+        .OnUpdate([this] { FollowNotice(); })
+        .OnComplete([this] {
+            _infoGo->SetActive(false);
+            plate_->gameObject().SetActive(false);
+        });
+}
+
+void GlobalCanvas::FollowNotice() {
+    auto* plateRect = plate_->rectTransform();
+    plateRect->anchoredPosition = _infoRect->anchoredPosition;
+    plate_->color.a = kPlateColor.a * infoText_->color.a;
+}
+
+void GlobalCanvas::OnDestroy() {
+    _infoSeq.Kill();
+    PersistentSingleton<GlobalCanvas>::OnDestroy();
+}
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton/singleton.h"
+#include "platform/engine/math.h"
+#include "platform/tween/tween.h"
+
+namespace Engine::UI {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+namespace Game {
+
+// The notice that tells the player why no rewarded video can be shown: a line of text in the
+// middle of the screen that rises and fades. It sits on a canvas above every other one and
+// lives for the whole run; it builds its own UI when created.
+class GlobalCanvas : public PersistentSingleton<GlobalCanvas> {
+public:
+    static constexpr int kSortingOrder = 1000;
+    static constexpr float kRiseTo = 350.f;  // anchored y the notice ends at
+    static constexpr float kNoticeSeconds = 1.f;
+
+    std::string noInternetText = "No internet connection";
+    std::string noAdsText = "No video available right now";
+    Engine::Color noInternetColor = Engine::Color::FromBytes(255, 120, 110);
+    Engine::Color noAdsColor = Engine::Color::FromBytes(255, 214, 90);
+
+    void ShowNoAds();
+    void ShowNoInternet();
+
+    // The notice's text element (null before the creation step) and whether it shows.
+    Engine::UI::Text* infoText() const { return infoText_; }
+    bool IsInfoShown() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Build();
+    void ShowInfo(const std::string& text, Engine::Color color);
+    // The plate follows the notice's place and fade.
+    void FollowNotice();
+
+    Engine::UI::Text* infoText_ = nullptr;
+    Engine::UI::Image* plate_ = nullptr;
+    Engine::GameObject* _infoGo = nullptr;
+    Engine::UI::RectTransform* _infoRect = nullptr;
+    Engine::TweenSequence _infoSeq;
+};
+
+}  // namespace Game

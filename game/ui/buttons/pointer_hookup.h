@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/weak_ref.h"
+#include "platform/ui/pointer_events.h"
+
+namespace Engine::UI {
+class EventTrigger;
+}
+
+namespace Game {
+
+// The pointer listeners a button puts on an object (its own or a holder it does not define),
+// through that object's event trigger. They are taken off again when the hookup is detached or
+// goes away, so a destroyed button is never called back.
+class PointerHookup {
+public:
+    PointerHookup() = default;
+    PointerHookup(const PointerHookup&) = delete;
+    PointerHookup& operator=(const PointerHookup&) = delete;
+    ~PointerHookup() { Detach(); }
+
+    // Listens to one kind of event on the object; listeners are added in call order.
+    void Listen(Engine::GameObject& object, Engine::UI::PointerEventType type,
+                std::function<void()> handler);
+    void Detach();
+
+private:
+    struct Entry {
+        Engine::WeakRef<Engine::UI::EventTrigger> trigger;
+        Engine::UI::PointerEventType type;
+        int id;
+    };
+    std::vector<Entry> entries_;
+};
+
+// The event trigger of the object, added when it has none.
+Engine::UI::EventTrigger& EventTriggerOf(Engine::GameObject& object);
+
+}  // namespace Game

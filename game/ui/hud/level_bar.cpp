@@ -1,0 +1,68 @@
+#include "game/ui/hud/level_bar.h"
+
+#include "core/leveling/level_system.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/events/game_events.h"
+#include "game/ui/hud/level_bar_piece.h"
+#include "platform/engine/log.h"
+#include "platform/ui/text.h"
+
+namespace Game {
+
+using Events::GameEvents;
+using KelvraCore::Leveling::LevelSystem;
+
+void LevelBar::OnEnable() {
+    GameEvents::OnAreaExpandValuesCreated.AddListener(this, &LevelBar::OnAreaExpandValuesCreated);
+    GameEvents::OnAreaExpanded.AddListener(this, &LevelBar::ColorPieces);
+}
+
+void LevelBar::OnDisable() {
+    GameEvents::OnAreaExpandValuesCreated.RemoveListener(this,
+                                                         &LevelBar::OnAreaExpandValuesCreated);
+    GameEvents::OnAreaExpanded.RemoveListener(this, &LevelBar::ColorPieces);
+}
+
+void LevelBar::OnAreaExpandValuesCreated() {
+    if (const auto* area = AreaExpandingManager::Instance()) Init(area->LevelCount());
+}
+
+void LevelBar::Init(int pieceCount) {
+    if (currentLevelText) currentLevelText->text = std::to_string(LevelSystem::Level());
+    if (nextLevelText) nextLevelText->text = std::to_string(LevelSystem::Level() + 1);
+    ClearPieces();
+    if (pieceCount > 0 && levelBarPiecesHolder) {
+        const float w = (barWidth - spaceBetweenPieces * float(pieceCount - 1)) / float(pieceCount);
+        for (int i = 0; i < pieceCount; ++i) {
+            auto& object =
+                gameObject().runtime().Instantiate(levelBarPieceTemplate, levelBarPiecesHolder);
+            auto* piece = object.GetComponent<LevelBarPiece>();
+            if (!piece) {
+                Engine::Log::Error("The level bar's piece template " + levelBarPieceTemplate +
+                                   " has no LevelBarPiece");
+                gameObject().runtime().Destroy(object);
+                break;
+            }
+            piece->Init(w, w * 0.5f - barWidth * 0.5f + (w + spaceBetweenPieces) * float(i),
+                        barPieceEmptyColor);
+            _levelBarPieces.push_back(piece);
+        }
+    }
+    ColorPieces();
+}
+
+void LevelBar::ColorPieces() {
+    const auto* area = AreaExpandingManager::Instance();
+    const int current = area ? area->CurrentIndex() : 0;
+    for (size_t i = 0; i < _levelBarPieces.size(); ++i)
+        _levelBarPieces[i]->SetColor(int(i) < current ? barPieceFullColor : barPieceEmptyColor);
+}
+
+// A second set-up (the area's values made again) replaces the pieces instead of adding to them.
+void LevelBar::ClearPieces() {
+    for (LevelBarPiece* piece : _levelBarPieces)
+        gameObject().runtime().Destroy(piece->gameObject());
+    _levelBarPieces.clear();
+}
+
+}  // namespace Game

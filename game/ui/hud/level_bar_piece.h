@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+
+namespace Engine::UI {
+class Image;
+class RectTransform;
+}  // namespace Engine::UI
+
+namespace Game {
+
+// One area-expansion step on the level bar: full once the step is bought.
+class LevelBarPiece : public Engine::Component {
+public:
+    Engine::UI::Image* image = nullptr;
+    Engine::UI::RectTransform* rectTransform = nullptr;
+
+    void Init(float pieceWidth, float xPos, Engine::Color color);
+    void SetColor(Engine::Color color);
+};
+
+}  // namespace Game

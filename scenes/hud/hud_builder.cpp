@@ -1,0 +1,46 @@
+#include "scenes/hud/hud_builder.h"
+
+#include "game/ui/hud/adjust_canvas.h"
+#include "game/ui/hud/in_game_canvas.h"
+#include "game/ui/hud/level_bar_piece.h"
+#include "scenes/art/pictures.h"
+#include "scenes/hud/hud_buttons.h"
+#include "scenes/hud/hud_top.h"
+#include "scenes/ui/ui_builders.h"
+
+namespace Scenes {
+
+using namespace Engine;
+namespace B = UIBuild;
+
+void RegisterHudTemplates(Resources& resources) {
+    resources.RegisterTemplate(kLevelBarPieceTemplate, [](GameObject& root) {
+        auto& rect = root.AddComponent<UI::RectTransform>();
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.sizeDelta = {50.f, 26.f};
+        auto& image = root.AddComponent<UI::Image>();
+        image.texture = Pictures::RoundedBar(root.runtime());
+        image.type = UI::ImageType::Sliced;
+        image.border = {Pictures::kRoundedBarBorder, Pictures::kRoundedBarBorder,
+                        Pictures::kRoundedBarBorder, Pictures::kRoundedBarBorder};
+        image.pixelsPerUnitMultiplier = 2.4f;
+        image.raycastTarget = false;
+        auto& piece = root.AddComponent<Game::LevelBarPiece>();
+        piece.image = &image;
+        piece.rectTransform = &rect;
+    });
+}
+
+void BuildInGameHud(Runtime& rt) {
+    GameObject& root = B::Canvas(rt, "InGameCanvas", 10);
+    auto& canvas = root.AddComponent<Game::InGameCanvas>();
+    auto& safe = B::Node(root, "SafePanel", B::Stretch());
+    auto& adjust = root.AddComponent<Game::AdjustCanvas>();
+    adjust.canvas = root.GetComponent<UI::Canvas>();
+    adjust.safePanel = &safe;
+
+    BuildHudTop(safe.gameObject(), canvas);
+    BuildHudButtons(safe.gameObject(), canvas);
+}
+
+}  // namespace Scenes

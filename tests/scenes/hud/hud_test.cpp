@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/leveling/level_system.h"
+#include "game/agents/agent_group.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/buttons/add_jelly_button.h"
+#include "game/economy/buttons/area_expand_button.h"
+#include "game/economy/money/money_system.h"
+#include "game/ui/buttons/costly_extended_button.h"
+#include "game/ui/hud/in_game_canvas.h"
+#include "game/ui/hud/level_bar.h"
+#include "game/ui/hud/level_bar_piece.h"
+#include "game/ui/hud/next_level_button.h"
+#include "game/ui/hud/ui_utils.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using Game::AreaExpandingManager;
+using Game::MoneySystem;
+
+// Boots the game and waits until the level's first group has landed and settled, so that a
+// bought group does not meet it in the air.
+bool StartLevel(HeadlessGame& game) {
+    game.Boot();
+    if (!game.StepUntil([&] { return game.InGameScene() && Game::InGameCanvas::Instance(); }))
+        return false;
+    return game.StepUntil([] {
+        auto* groups = Game::AgentGroupManager::Instance();
+        if (!groups || groups->groupCount == 0) return false;
+        for (auto* g : groups->Groups())
+            if (!g->IsActivated) return false;
+        return true;
+    }) && (game.Step(120), true);
+}
+
+// A finger down and up on the middle of the named element, a frame apart.
+bool Tap(HeadlessGame& game, const std::string& name) {
+    auto centre = Engine::UI::ElementScreenCenter(game.runtime(), name);
+    if (!centre) return false;
+    auto& input = Engine::Input::Service(game.runtime());
+    input.Queue({Engine::PointerAction::Down, *centre, 0});
+    game.Step();
+    input.Queue({Engine::PointerAction::Up, *centre, 0});
+    game.Step(2);
+    return true;
+}
+
+std::string TextOf(Engine::UI::Text* text) {
+    return text ? text->text : "<none>";
+}
+
+std::string AnalyticsLog(HeadlessGame& game) {
+    Engine::Services::AnalyticsService::Instance().Flush();
+    std::ifstream in(game.dataDir() / "analytics.jsonl");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(HudTest, TheAddJellyButtonShowsThePriceAndGreysOutOnceThePlayerCannotPay) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    MoneySystem::SetLevelCurrentMoney(0.0);
+    MoneySystem::Earn(30.0, "test", true);
+    auto* button = Game::AddJellyButton::Instance()->costlyExtendedButton;
+    EXPECT_EQ(TextOf(button->costText), "20");
+    EXPECT_TRUE(button->Interactable());
+
+    ASSERT_TRUE(Tap(game, "AddJellyButton"));
+    EXPECT_DOUBLE_EQ(MoneySystem::LevelCurrentMoney(), 10.0);
+    EXPECT_EQ(Game::AgentGroupManager::Instance()->groupCount, 2);
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_EQ(TextOf(Game::InGameCanvas::Instance()->moneyText), "10");
+}
+
+TEST(HudTest, TheExpansionButtonShowsTheDiscountedPriceBesideTheNormalOne) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    auto* area = AreaExpandingManager::Instance();
+    area->SetCurrentIndex(2);  // the next step costs 800
+    area->expandCostDiscount = [] { return 0.2f; };
+    MoneySystem::SetLevelCurrentMoney(0.0);
+    MoneySystem::Earn(639.0, "test", true);
+    game.Step();
+    auto* expand = Game::AreaExpandButton::Instance();
+    EXPECT_TRUE(expand->discountHolder->activeSelf());
+    EXPECT_FALSE(expand->normalHolder->activeSelf());
+    EXPECT_EQ(TextOf(expand->discountOldText), "800");
+    EXPECT_EQ(TextOf(expand->discountText), "640");
+    EXPECT_FALSE(expand->costlyExtendedButton->Interactable());
+    MoneySystem::Earn(1.0, "test", true);
+    EXPECT_TRUE(expand->costlyExtendedButton->Interactable());
+
+    ASSERT_TRUE(Tap(game, "AreaExpandButton"));
+    EXPECT_EQ(area->CurrentIndex(), 3);
+    EXPECT_DOUBLE_EQ(MoneySystem::LevelCurrentMoney(), 0.0);
+}
+
+TEST(HudTest, TheLastExpansionHandsOverToTheNextLevelButtonWhichPaysAndCompletesTheLevel) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    auto* area = AreaExpandingManager::Instance();
+    auto* canvas = Game::InGameCanvas::Instance();
+    Game::NextLevelButton* next = canvas->nextLevelButton;
+    EXPECT_FALSE(next->buttonHolder->activeSelf());
+    EXPECT_DOUBLE_EQ(next->Cost(), 30000.0);
+
+    while (!area->IsMaxLevel()) area->ExpandAreaFree();
+    game.Step();
+    EXPECT_FALSE(
+        Game::AreaExpandButton::Instance()->costlyExtendedButton->gameObject().activeSelf());
+    ASSERT_TRUE(next->buttonHolder->activeSelf());
+    EXPECT_FALSE(next->costlyExtendedButton->Interactable());
+
+    // Without the money a tap only greys the button.
+    MoneySystem::SetLevelCurrentMoney(29999.0);
+    next->OnClick();
+    EXPECT_DOUBLE_EQ(MoneySystem::LevelCurrentMoney(), 29999.0);
+    EXPECT_EQ(KelvraCore::Leveling::LevelSystem::LevelIndex(), 0);
+
+    MoneySystem::Earn(1.0, "test", true);
+    EXPECT_TRUE(next->costlyExtendedButton->Interactable());
+    ASSERT_TRUE(Tap(game, "NextLevelButton"));
+    ASSERT_TRUE(
+        game.StepUntil([] { return KelvraCore::Leveling::LevelSystem::LevelIndex() == 1; }));
+    const std::string log = AnalyticsLog(game);
+    EXPECT_NE(log.find("\"source\":\"next_level_button\""), std::string::npos) << log;
+    EXPECT_NE(log.find("real_level_completed"), std::string::npos);
+}
+
+TEST(HudTest, TheLevelBarHasOnePiecePerStepAndFillsTheBoughtOnes) {
+    HeadlessGame game;
+    ASSERT_TRUE(StartLevel(game));
+    auto* bar = Game::LevelBar::Instance();
+    bar->barWidth = 400.f;
+    bar->spaceBetweenPieces = 10.f;
+    AreaExpandingManager::Instance()->SetCurrentIndex(2);
+    bar->Init(4);
+    const auto& pieces = bar->Pieces();
+    ASSERT_EQ(pieces.size(), 4u);
+    const float xs[] = {-153.75f, -51.25f, 51.25f, 153.75f};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(pieces[i]->rectTransform->sizeDelta.x, 92.5f);
+        EXPECT_FLOAT_EQ(pieces[i]->rectTransform->anchoredPosition.x, xs[i]);
+        EXPECT_EQ(pieces[i]->image->color,
+                  i < 2 ? bar->barPieceFullColor : bar->barPieceEmptyColor);
+    }
+    EXPECT_EQ(TextOf(bar->currentLevelText), "1");
+    EXPECT_EQ(TextOf(bar->nextLevelText), "2");
+}
+
+TEST(HudTest, NextLevelCostsUseTheLastEntryPastTheEndOfTheList) {
+    HeadlessGame game(1, R"({"next_level_costs":"100/200/300"})");
+    EXPECT_DOUBLE_EQ(Game::NextLevelButton::CostForLevelIndex(1), 200.0);
+    EXPECT_DOUBLE_EQ(Game::NextLevelButton::CostForLevelIndex(7), 300.0);
+}
+
+TEST(HudTest, TheCanvasScaleFitsTheReferenceLayoutInsideTheScreen) {
+    struct Case {
+        Engine::Vector2 screen;
+        float scale;
+    } cases[] = {{{1440.f, 2560.f}, 4.f / 3.f},
+                 {{1080.f, 2400.f}, 1.f},
+                 {{540.f, 960.f}, 0.5f},
+                 {{1920.f, 1080.f}, 0.5625f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Game::UIUtils::ScaleFor(Game::UIUtils::kReferenceResolution, c.screen),
+                        c.scale);
+}
+
+}  // namespace
