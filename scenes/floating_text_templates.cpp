@@ -100,8 +100,8 @@ void BuildBonusOrCriticalText(GameObject& root) {
 
     GameObject& diamond = Child(root, "DiamondHolder");
     banner.diamondHolder = &diamond;
-    Diamond(diamond, {-1.95f, 0.f, 0.f}, 0.85f, kBannerOrder + 2);
-    Text(diamond, "Text", {-1.35f, 0.f, 0.f}, 0.56f, kBannerOrder + 3,
+    Diamond(diamond, {-2.45f, 0.f, 0.f}, 0.85f, kBannerOrder + 2);
+    Text(diamond, "Text", {-1.9f, 0.f, 0.f}, 0.52f, kBannerOrder + 3,
          Engine::TextRenderer::Alignment::Left)
         .text = bonusLine;
 
@@ -110,10 +110,10 @@ void BuildBonusOrCriticalText(GameObject& root) {
     banner.bothHolder = &both;
     banner.bothMoneyText = &Text(both, "BothMoneyText", {}, 0.52f, kBannerOrder + 3);
     GameObject& lower = Child(both, "DiamondPlate", {0.f, -1.05f, 0.f});
-    Pill(lower, "Outline", {}, {4.3f, 0.95f}, banner.bothColor, kBannerOrder);
-    Pill(lower, "Plate", {}, {4.05f, 0.72f}, kPlate, kBannerOrder + 1);
-    Diamond(lower, {-1.45f, 0.f, 0.f}, 0.62f, kBannerOrder + 2);
-    Text(lower, "Text", {-1.0f, 0.f, 0.f}, 0.42f, kBannerOrder + 3,
+    Pill(lower, "Outline", {}, {5.2f, 0.95f}, banner.bothColor, kBannerOrder);
+    Pill(lower, "Plate", {}, {4.95f, 0.72f}, kPlate, kBannerOrder + 1);
+    Diamond(lower, {-2.f, 0.f, 0.f}, 0.62f, kBannerOrder + 2);
+    Text(lower, "Text", {-1.57f, 0.f, 0.f}, 0.42f, kBannerOrder + 3,
          Engine::TextRenderer::Alignment::Left)
         .text = bonusLine;
 

@@ -135,9 +135,8 @@ void AgentMainJob::Run(const ExternalGrid& grid, AgentJobScratch& scratch) {
     GroupCenters[GroupIndex] = Centre();
     for (int i = 0; i < n; ++i) {
         const Vector2 p = InternalAgents[i].Position;
-        grid.CollectNear(p, GroupId, scratch.near);
         External external;
-        for (const ExternalGrid::Near& e : scratch.near)
+        for (const ExternalGrid::Near& e : grid.CollectNear(p, GroupId, scratch.near))
             AddExternal(e.offset, std::sqrt(e.squaredDistance), ExternalAgents[e.index], external);
         Finish(i, scratch.internal[size_t(i)], external);
     }

@@ -72,8 +72,9 @@ void CohesionVelocities(const AgentMainJobSettings& s, std::span<const InternalA
         table.x[i] = agents[i].Position.x;
         table.y[i] = agents[i].Position.y;
     }
-    table.termX.resize(n * stride);
-    table.termY.resize(n * stride);
+    // Three spare rows take the mirrored lanes past the last jelly.
+    table.termX.resize((n + 3) * stride);
+    table.termY.resize((n + 3) * stride);
     float* termX = table.termX.data();
     float* termY = table.termY.data();
 
@@ -88,8 +89,7 @@ void CohesionVelocities(const AgentMainJobSettings& s, std::span<const InternalA
                           Simd::Load(&table.y[j]) - table.y[i], tx, ty);
             Simd::Store(rowX + j, tx);
             Simd::Store(rowY + j, ty);
-            const size_t lanes = std::min<size_t>(4, n - j);
-            for (size_t k = 0; k < lanes; ++k) {
+            for (size_t k = 0; k < 4; ++k) {
                 termX[(j + k) * stride + i] = -tx[k];
                 termY[(j + k) * stride + i] = -ty[k];
             }

@@ -27,15 +27,15 @@ bool Finite(Vector2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-void SortByIndex(std::vector<ExternalGrid::Near>& found) {
+void SortByIndex(ExternalGrid::Near* found, size_t count) {
     auto byIndex = [](const ExternalGrid::Near& a, const ExternalGrid::Near& b) {
         return a.index < b.index;
     };
-    if (found.size() > kInsertionSortLimit) {
-        std::sort(found.begin(), found.end(), byIndex);
+    if (count > kInsertionSortLimit) {
+        std::sort(found, found + count, byIndex);
         return;
     }
-    for (size_t i = 1; i < found.size(); ++i) {
+    for (size_t i = 1; i < count; ++i) {
         ExternalGrid::Near item = found[i];
         size_t j = i;
         for (; j > 0 && byIndex(item, found[j - 1]); --j) found[j] = found[j - 1];
@@ -125,36 +125,48 @@ void ExternalGrid::Build(std::span<const ExternalAgentParams> agents, float rang
     starts_[0] = 0;
 }
 
-void ExternalGrid::Collect(size_t from, size_t to, Vector2 p, int32_t groupId,
-                           std::vector<Near>& out) const {
+// Written without branches on the outcome: every candidate is stored, and only the ones kept
+// move the count on.
+size_t ExternalGrid::Collect(size_t from, size_t to, Vector2 p, int32_t groupId, Near* out,
+                             size_t count) const {
     for (size_t k = from; k < to; ++k) {
-        if (id_[k] == groupId) continue;
         const Vector2 w{p.x - x_[k], p.y - y_[k]};
         const float squared = w.x * w.x + w.y * w.y;
-        if (squared > farSquared_) continue;
-        out.push_back({index_[k], w, squared});
+        out[count] = {index_[k], w, squared};
+        count += size_t(id_[k] != groupId) & size_t(!(squared > farSquared_));
     }
+    return count;
 }
 
-void ExternalGrid::CollectNear(Vector2 p, int32_t groupId, std::vector<Near>& out) const {
-    out.clear();
-    if (x_.empty()) return;
+std::span<const ExternalGrid::Near> ExternalGrid::CollectNear(Vector2 p, int32_t groupId,
+                                                              std::vector<Near>& buffer) const {
+    if (x_.empty()) return {};
     if (everywhere_ || !Finite(p)) {
-        Collect(0, x_.size(), p, groupId, out);
-        SortByIndex(out);
-        return;
+        if (buffer.size() < x_.size()) buffer.resize(x_.size());
+        const size_t count = Collect(0, x_.size(), p, groupId, buffer.data(), 0);
+        SortByIndex(buffer.data(), count);
+        return {buffer.data(), count};
     }
     const int cx = CellOf(p.x, originX_, inverseCell_, cellsX_);
     const int cy = CellOf(p.y, originY_, inverseCell_, cellsY_);
     const int x0 = std::max(cx - kReach, 0), x1 = std::min(cx + kReach, cellsX_ - 1);
-    if (x0 > x1) return;
+    const int y0 = std::max(cy - kReach, 0), y1 = std::min(cy + kReach, cellsY_ - 1);
+    if (x0 > x1 || y0 > y1) return {};
     // The cells of a row are neighbours in the cell order: one run of the arrays each.
-    for (int y = std::max(cy - kReach, 0); y <= std::min(cy + kReach, cellsY_ - 1); ++y) {
+    size_t runs[2 * (2 * kReach + 1)];
+    size_t rows = 0, total = 0;
+    for (int y = y0; y <= y1; ++y, ++rows) {
         const size_t row = size_t(y) * size_t(cellsX_);
-        Collect(size_t(starts_[row + size_t(x0)]), size_t(starts_[row + size_t(x1) + 1]), p,
-                groupId, out);
+        runs[2 * rows] = size_t(starts_[row + size_t(x0)]);
+        runs[2 * rows + 1] = size_t(starts_[row + size_t(x1) + 1]);
+        total += runs[2 * rows + 1] - runs[2 * rows];
     }
-    SortByIndex(out);
+    if (buffer.size() < total) buffer.resize(total);
+    size_t count = 0;
+    for (size_t r = 0; r < rows; ++r)
+        count = Collect(runs[2 * r], runs[2 * r + 1], p, groupId, buffer.data(), count);
+    SortByIndex(buffer.data(), count);
+    return {buffer.data(), count};
 }
 
 }  // namespace Game

@@ -28,17 +28,19 @@ public:
     void Build(std::span<const ExternalAgentParams> agents, float range);
 
     // Every jelly not of group `groupId` that can be within range of p, in ascending index
-    // order, into `out` (cleared first). It may hold a few a little farther away; it never
-    // misses one within range, whatever the rounding of the distance.
-    void CollectNear(Engine::Vector2 p, int32_t groupId, std::vector<Near>& out) const;
+    // order. It may hold a few a little farther away; it never misses one within range, whatever
+    // the rounding of the distance. The result lives in `buffer`, which only ever grows.
+    std::span<const Near> CollectNear(Engine::Vector2 p, int32_t groupId,
+                                      std::vector<Near>& buffer) const;
 
     size_t size() const { return x_.size(); }
 
 private:
     // The cell column or row of a coordinate, -1 or `cells` when it lies outside the grid.
     static int CellOf(float coordinate, float origin, float inverseCell, int cells);
-    void Collect(size_t from, size_t to, Engine::Vector2 p, int32_t groupId,
-                 std::vector<Near>& out) const;
+    // Appends the candidates of [from, to) at out[count]; out has room for all of them.
+    size_t Collect(size_t from, size_t to, Engine::Vector2 p, int32_t groupId, Near* out,
+                   size_t count) const;
 
     float originX_ = 0.f, originY_ = 0.f, inverseCell_ = 1.f;
     int cellsX_ = 0, cellsY_ = 0;

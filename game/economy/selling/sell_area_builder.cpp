@@ -19,7 +19,7 @@ using Engine::Vector3;
 
 constexpr float kCircleReach = 1.08f;  // the ring's rim sits just outside the counting radius
 constexpr float kPillPixelsPerUnit = 80.f;
-constexpr Color kTipPlate = Color::FromBytes(58, 24, 88, 215);
+constexpr Color kTipPlate = Color::FromBytes(58, 24, 88, 235);
 constexpr Color kTipInk = Color::FromBytes(40, 12, 60, 230);
 
 Engine::Transform& Child(GameObject& parent, const std::string& name, Vector3 at = {}) {

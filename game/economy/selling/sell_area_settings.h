@@ -19,9 +19,9 @@ struct SellAreaSettings {
     float sellAreaRadius = 1.3f;
     int minAgentCount = 3;
     Engine::Vector3 textPoint{0.9f, 0.f, 0.f};
-    Engine::Vector3 bonusAndCriticalTextPoint{3.4f, -3.3f, 0.f};
-    Engine::Vector3 bonusOrCriticalEndPoint{3.4f, 0.4f, 0.f};
-    Engine::Vector3 bonusAndCriticalEndPoint{3.4f, 1.0f, 0.f};
+    Engine::Vector3 bonusAndCriticalTextPoint{3.4f, -4.8f, 0.f};
+    Engine::Vector3 bonusOrCriticalEndPoint{3.4f, -2.1f, 0.f};
+    Engine::Vector3 bonusAndCriticalEndPoint{3.4f, -1.5f, 0.f};
     Engine::Vector3 tipPoint{2.9f, 0.2f, 0.f};  // beside the circle, clear of the held group
     Engine::Color normalMoneyColor = Engine::Color::FromBytes(140, 255, 110);
     Engine::Color criticalMoneyColor = Engine::Color::FromBytes(255, 176, 40);

@@ -13,6 +13,15 @@ public:
     }
 };
 
+// Whether every transform from this one up sits at its parent's origin, unrotated and unscaled.
+bool AtWorldOrigin(const Transform* t) {
+    for (; t; t = t->parent())
+        if (!(t->localPosition == Vector3{}) || !(t->localRotation == Quaternion{}) ||
+            !(t->localScale == Vector3::One()))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void PhysicsState::SyncStatics() {
@@ -47,14 +56,24 @@ void PhysicsState::SyncMovedTransforms() {
     }
 }
 
+// Jellies hang under group objects that never move: there the world position is the local one,
+// and writing it directly saves the trigonometry of a general parent. The shortcut is taken only
+// where it gives exactly what SetPosition gives, which holds for coordinates other than zero.
 void PhysicsState::WriteBack() {
+    const Transform* lastParent = nullptr;
+    bool lastAtOrigin = false;
     for (BodySlot& slot : bodies) {
         const b2Vec2& p = slot.body->GetPosition();
         Transform& t = *slot.transform;
-        if (t.parent())
-            t.SetPosition({p.x, p.y, 0.f});
-        else
+        const Transform* parent = t.parent();
+        if (parent && parent != lastParent) {
+            lastParent = parent;
+            lastAtOrigin = AtWorldOrigin(parent);
+        }
+        if (!parent || (lastAtOrigin && p.x != 0.f && p.y != 0.f))
             t.localPosition = {p.x, p.y, 0.f};
+        else
+            t.SetPosition({p.x, p.y, 0.f});
         slot.written = t.localPosition;
     }
 }

@@ -11,6 +11,9 @@ bool LayerContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 PhysicsState::PhysicsState(PhysicsWorld& owner_, const PhysicsSettings& settings_)
     : owner(&owner_), settings(settings_) {
     world.SetContactFilter(&filter);
+    // Nobody listens to contacts; without a listener the solver skips reporting every contact
+    // of every step.
+    world.SetContactListener(nullptr);
     world.SetAllowSleeping(settings.allowSleep);
     world.SetContinuousPhysics(settings.continuous);
 }
