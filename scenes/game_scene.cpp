@@ -48,6 +48,7 @@ void Build(Runtime& rt) {
     cameraObject.transform().localPosition = kCameraPosition;
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = kCameraSize;
+    camera.minAspect = 9.f / 16.f;  // the tray keeps its width on tall phones
     camera.backgroundColor = Palette::kSkyBottom;
     cameraObject.AddComponent<Game::CameraManager>();
 

@@ -24,8 +24,17 @@ Vector2 Camera::viewportSize() const {
     return {float(d.width), float(d.height)};
 }
 
+float Camera::EffectiveOrthographicSize(Vector2 viewport) const {
+    float size = std::max(orthographicSize, 1e-4f);
+    if (minAspect > 0.f && viewport.x > 0.f && viewport.y > 0.f) {
+        const float aspect = viewport.x / viewport.y;
+        if (aspect < minAspect) size *= minAspect / aspect;
+    }
+    return size;
+}
+
 float Camera::PixelsPerUnit(Vector2 viewport) const {
-    return viewport.y / (2.f * std::max(orthographicSize, 1e-4f));
+    return viewport.y / (2.f * EffectiveOrthographicSize(viewport));
 }
 
 Vector2 Camera::HalfExtents(Vector2 viewport) const {

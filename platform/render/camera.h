@@ -14,6 +14,10 @@ class Runtime;
 class Camera : public Component {
 public:
     float orthographicSize = 5.f;  // half the view height in world units
+    // The narrowest width-to-height ratio the view is framed for (0: any). On a narrower display
+    // the view grows taller instead of cutting off the sides, so a portrait game keeps its
+    // width on tall phones.
+    float minAspect = 0.f;
     Color backgroundColor = Color::FromBytes(25, 28, 38);
 
     // The first active and enabled camera of the current runtime (or of the given one).
@@ -22,6 +26,9 @@ public:
 
     Vector2 viewportSize() const;  // the display, in pixels
     float PixelsPerUnit(Vector2 viewport) const;
+    // Half the view height actually shown on the viewport (orthographicSize, or more on a
+    // display narrower than minAspect).
+    float EffectiveOrthographicSize(Vector2 viewport) const;
     // Half the visible width and height, in world units.
     Vector2 HalfExtents(Vector2 viewport) const;
     Vector2 HalfExtents() const { return HalfExtents(viewportSize()); }

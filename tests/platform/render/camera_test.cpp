@@ -104,3 +104,27 @@ TEST(CameraTest, MainIsTheFirstActiveEnabledCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A display narrower than the framed aspect shows the same width, taller; a wider one is left
+// as it is (the height is kept).
+TEST(CameraMinAspectTest, ANarrowDisplayKeepsTheFramedWidth) {
+    Engine::Runtime rt;
+    auto& cam = rt.CreateObject("Cam").AddComponent<Engine::Camera>();
+    cam.orthographicSize = 8.f;
+    cam.minAspect = 0.5f;
+    struct Case {
+        Engine::Vector2 viewport;
+        Engine::Vector2 halfExtents;
+    } cases[] = {{{500.f, 1000.f}, {4.f, 8.f}},    // exactly the framed aspect
+                 {{400.f, 1000.f}, {4.f, 10.f}},   // narrower: same width, taller
+                 {{800.f, 1000.f}, {6.4f, 8.f}}};  // wider: same height
+    for (const Case& c : cases) {
+        const Engine::Vector2 h = cam.HalfExtents(c.viewport);
+        EXPECT_FLOAT_EQ(h.x, c.halfExtents.x) << c.viewport.x;
+        EXPECT_FLOAT_EQ(h.y, c.halfExtents.y) << c.viewport.x;
+    }
+}
+
+}  // namespace
