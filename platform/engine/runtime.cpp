@@ -9,7 +9,13 @@
 
 namespace Engine {
 namespace {
-Runtime* g_current = nullptr;  // the engine context the static facades read
+// The live runtimes, newest last: the newest is the context the static facades read. A list,
+// not a chain of "previous" links, because runtimes are not always destroyed newest first (a
+// test replacing its runtime makes the new one before the old one goes).
+std::vector<Runtime*>& LiveRuntimes() {
+    static std::vector<Runtime*> live;
+    return live;
+}
 
 std::string LastSegment(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -22,23 +28,23 @@ Runtime::Runtime(RuntimeOptions options)
     time_.fixedStepMode = options_.fixedStepMode;
     time_.fixedStep = options_.fixedStep;
     Random::InitState(options_.seed);
-    previous_ = g_current;
-    g_current = this;
+    LiveRuntimes().push_back(this);
 }
 
 Runtime::~Runtime() {
     Shutdown();
     systems_.clear();
-    if (g_current == this) g_current = previous_;
+    auto& live = LiveRuntimes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Runtime& Runtime::Current() {
-    if (!g_current) throw std::logic_error("No engine runtime is running");
-    return *g_current;
+    if (LiveRuntimes().empty()) throw std::logic_error("No engine runtime is running");
+    return *LiveRuntimes().back();
 }
 
 bool Runtime::HasCurrent() {
-    return g_current != nullptr;
+    return !LiveRuntimes().empty();
 }
 
 // ---------------------------------------------------------------- objects

@@ -228,7 +228,6 @@ private:
     bool shutDown_ = false;
     int targetFrameRate_ = -1;
     uint64_t nextObjectOrder_ = 1;
-    Runtime* previous_ = nullptr;
 };
 
 // Application-wide settings and requests, on the current runtime.

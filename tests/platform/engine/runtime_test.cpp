@@ -206,3 +206,22 @@ TEST(RuntimeTest, FixedStepClockAdvancesExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A runtime replaced by a newer one (made first, the old one destroyed after) must not leave
+// the current context pointing at freed memory once the newer one goes too.
+TEST(RuntimeCurrentTest, TheCurrentRuntimeSurvivesOutOfOrderDestruction) {
+    auto first = std::make_unique<Engine::Runtime>();
+    auto second = std::make_unique<Engine::Runtime>();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), second.get());
+    auto third = std::make_unique<Engine::Runtime>();
+    second.reset();
+    EXPECT_EQ(&Engine::Runtime::Current(), third.get());
+    third.reset();
+    EXPECT_FALSE(Engine::Runtime::HasCurrent());
+}
+
+}  // namespace
