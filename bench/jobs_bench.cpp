@@ -1,6 +1,7 @@
 // The jelly movement jobs of one frame for the developer benchmark scenes and large crowds:
-// the plain all-pairs reference on one thread against the neighbour-grid jobs on one thread and
-// on all threads. Positions stay put (the physics is not part of this measurement).
+// the plain all-pairs reference on one thread against the game's jobs (pairs worked out once,
+// neighbours from the grid) on one thread and on all threads. Positions stay put (the physics is
+// not part of this measurement). A table at the end gives the ratios to the reference.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "game/agents/jobs/agent_main_job.h"
 #include "platform/jobs/job_system.h"
 #include "platform/jobs/parallel_for.h"
+#include "ratio_table.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ Scene MakeScene(int arg) {
     return arg < 1000 ? DeveloperScene((arg - 450) / 20 + 7) : Crowd(arg);
 }
 
-void Reference(benchmark::State& state) {
+void JobsReference(benchmark::State& state) {
     Scene scene = MakeScene(int(state.range(0)));
     Engine::Jobs::JobSystem oneThread(1);
     for (auto _ : state) {
@@ -116,7 +118,7 @@ void Reference(benchmark::State& state) {
     state.counters["jellies"] = double(scene.all.size());
 }
 
-void Grid(benchmark::State& state, size_t threads) {
+void Jobs(benchmark::State& state, size_t threads) {
     Scene scene = MakeScene(int(state.range(0)));
     Engine::Jobs::JobSystem jobs(threads);
     ExternalGrid grid;
@@ -133,11 +135,11 @@ void Grid(benchmark::State& state, size_t threads) {
     state.counters["threads"] = double(Engine::Jobs::ActiveThreadCount());
 }
 
-void GridOneThread(benchmark::State& state) {
-    Grid(state, 1);
+void JobsOneThread(benchmark::State& state) {
+    Jobs(state, 1);
 }
-void GridAllThreads(benchmark::State& state) {
-    Grid(state, 0);
+void JobsAllThreads(benchmark::State& state) {
+    Jobs(state, 0);
 }
 
 void Scenes(benchmark::internal::Benchmark* b) {
@@ -147,8 +149,15 @@ void Scenes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
-BENCHMARK(Reference)->Apply(Scenes);
-BENCHMARK(GridOneThread)->Apply(Scenes);
-BENCHMARK(GridAllThreads)->Apply(Scenes)->UseRealTime();
+BENCHMARK(JobsReference)->Apply(Scenes);
+BENCHMARK(JobsOneThread)->Apply(Scenes);
+BENCHMARK(JobsAllThreads)->Apply(Scenes)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioTableReporter table("Movement jobs", "JobsReference", {"JobsOneThread", "JobsAllThreads"});
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -112,8 +112,8 @@ void ExternalGrid::Build(std::span<const ExternalAgentParams> agents, float rang
         ++starts_[size_t(cell_[i]) + 1];
     }
     for (int c = 0; c < cells; ++c) starts_[size_t(c) + 1] += starts_[size_t(c)];
-    // Counting sort; filling in index order keeps each cell ascending. The last start is only
-    // moved past, so it is restored afterwards.
+    // Counting sort; filling in index order keeps each cell ascending. Each cell's start serves
+    // as its cursor and ends up at the next cell's start, so moving them back by one restores them.
     for (size_t i = 0; i < n; ++i) {
         const int32_t at = starts_[size_t(cell_[i])]++;
         x_[size_t(at)] = agents[i].Position.x;

@@ -33,12 +33,11 @@ public:
     std::span<const Near> CollectNear(Engine::Vector2 p, int32_t groupId,
                                       std::vector<Near>& buffer) const;
 
-    size_t size() const { return x_.size(); }
-
 private:
     // The cell column or row of a coordinate, -1 or `cells` when it lies outside the grid.
     static int CellOf(float coordinate, float origin, float inverseCell, int cells);
-    // Appends the candidates of [from, to) at out[count]; out has room for all of them.
+    // Puts the candidates of [from, to) from out[count] on; returns the new count. `out` has room
+    // for all of them.
     size_t Collect(size_t from, size_t to, Engine::Vector2 p, int32_t groupId, Near* out,
                    size_t count) const;
 

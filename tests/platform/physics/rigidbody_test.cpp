@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "physics_fixture.h"
@@ -183,6 +184,45 @@ TEST_F(RigidbodyTest, TransformFollowsTheSimulationUnderAParentAndStaysInThePlan
     EXPECT_NEAR(p.z, 0.f, 1e-5f);
     EXPECT_NEAR(ball.position().x, p.x, 1e-4f);
     EXPECT_NEAR(ball.position().y, p.y, 1e-4f);
+}
+
+// Under a group and a holder of any pose, the transform gets exactly the local position that
+// SetPosition gives for the simulated position.
+TEST_F(RigidbodyTest, WrittenBackLocalPositionIsExactlyWhatSetPositionGives) {
+    struct Case {
+        Vector3 holderAt;
+        float holderDegrees;
+        Vector3 groupScale;
+        Vector2 start, velocity;
+    };
+    const Case cases[] = {
+        {{}, 0.f, Vector3::One(), {0.3f, 2.f}, {1.f, -2.f}},  // the game's groups, at the origin
+        {{}, 0.f, Vector3::One(), {0.f, 2.f}, {0.f, -2.f}},   // stays on x = 0
+        {{3.f, -1.f, 0.f}, 0.f, Vector3::One(), {0.3f, 2.f}, {1.f, -2.f}},
+        {{}, 30.f, Vector3::One(), {0.3f, 2.f}, {1.f, -2.f}},
+        {{}, 0.f, {2.f, 0.5f, 1.f}, {0.3f, 2.f}, {1.f, -2.f}},
+    };
+    auto sameBits = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Case& c : cases) {
+        Engine::Runtime own(Options());
+        Engine::GameObject& holder = own.CreateObject("Holder");
+        holder.transform().localPosition = c.holderAt;
+        holder.transform().localRotation = Engine::Quaternion::AngleZ(c.holderDegrees);
+        Engine::GameObject& group = own.CreateObject("Group", &holder);
+        group.transform().localScale = c.groupScale;
+        Engine::GameObject& jelly = own.CreateObject("Jelly", &group);
+        auto& rb = jelly.AddComponent<Rigidbody>();
+        jelly.AddComponent<Engine::CircleCollider>(0.5f);
+        rb.MovePosition(c.start);
+        for (int i = 0; i < 5; ++i) {
+            rb.SetVelocity(c.velocity);
+            own.Step(kStep, false);
+        }
+        const Vector2 p = rb.position();
+        EXPECT_TRUE(sameBits(jelly.transform().localPosition,
+                             group.transform().InverseTransformPoint({p.x, p.y, 0.f})))
+            << c.start.x << " " << c.holderDegrees;
+    }
 }
 
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
