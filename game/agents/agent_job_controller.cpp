@@ -4,6 +4,7 @@
 
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
+#include "game/agents/jobs/agent_job_scratch.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/agents/sell_job.h"
 #include "game/dev/creative_menu.h"
@@ -73,7 +74,7 @@ void AgentJobController::ExecuteJobs() {
     const float dt = Engine::Time::deltaTime();
     // Every group writes only its own buffers, merge slot and centre.
     Engine::Jobs::ParallelFor(0, n, 1, [&](size_t i) {
-        thread_local std::vector<int32_t> scratch;
+        thread_local AgentJobScratch scratch;  // reused by each worker thread
         const AgentGroup& g = *_agentGroups[i];
         AgentMainJob job;
         job.DeltaTime = dt;

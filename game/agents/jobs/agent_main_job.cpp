@@ -142,9 +142,4 @@ void AgentMainJob::Run(const ExternalGrid& grid, AgentJobScratch& scratch) {
     }
 }
 
-void AgentMainJob::Run(const ExternalGrid& grid, std::vector<int32_t>& /*unused*/) {
-    thread_local AgentJobScratch scratch;
-    Run(grid, scratch);
-}
-
 }  // namespace Game

@@ -40,8 +40,6 @@ struct AgentMainJob {
     // the other groups' jellies the grid finds near a jelly are looked at. The grid is built over
     // ExternalAgents with ExternalRange() (once a frame, shared by all groups).
     void Run(const ExternalGrid& grid, AgentJobScratch& scratch);
-    // The same, with scratch memory of this thread's own.
-    void Run(const ExternalGrid& grid, std::vector<int32_t>& unused);
 
     // The distance beyond which another group's jelly changes nothing.
     float ExternalRange() const { return ExternalRange(Settings); }
