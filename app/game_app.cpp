@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "app/autoplay/autoplayer.h"
-
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"

@@ -1,8 +1,6 @@
 #include "app/autoplay/gesture_player.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "app/autoplay/strategy.h"
@@ -57,9 +55,9 @@ std::optional<DragPlan> GesturePlayer::TakeFailedDrag() {
 }
 
 void GesturePlayer::Cancel(std::vector<Engine::PointerEvent>& out) {
-    const bool fingerDown = !startPending_ && (phase_ == Phase::TapDown ||
-                                               phase_ == Phase::DragPressed ||
-                                               phase_ == Phase::DragSliding);
+    const bool fingerDown =
+        !startPending_ &&
+        (phase_ == Phase::TapDown || phase_ == Phase::DragPressed || phase_ == Phase::DragSliding);
     if (fingerDown) out.push_back({Engine::PointerAction::Up, finger_});
     phase_ = Phase::Idle;
 }
@@ -108,12 +106,6 @@ void GesturePlayer::StepDrag(const Snapshot& s, const WorldToScreen& toScreen,
         startPending_ = false;
         return;
     }
-    if (std::getenv("JM_AP_DEBUG2") && plan.purpose == DragPurpose::Merge) {  // TEMP
-        const GroupView* g = s.FindGroup(plan.groupId);
-        const GroupView* t = s.FindGroup(plan.targetGroupId);
-        if (g && t) { float md = 1e9; for (auto p : g->jellies) for (auto q : t->jellies) md = std::min(md, Engine::Vector2::Distance(p, q));
-        fprintf(stderr, "  %.2f g%d dragged %d centre %.2f,%.2f mindist %.3f leg %zu finger %.0f,%.0f\n", now_, g->id, g->dragged, g->center.x, g->center.y, md, leg_, finger_.x, finger_.y); }
-    }
     // From the frame after the press on, the game shows whether it picked the group.
     switch (EvaluateDrag(s, plan)) {
         case DragProgress::Abort:
@@ -146,7 +138,8 @@ void GesturePlayer::StepDrag(const Snapshot& s, const WorldToScreen& toScreen,
             started_ = now_;
             return StepDrag(s, toScreen, out);
         }
-    } else if (elapsed > slide_ + timing_.holdLimit) {
+    } else if (elapsed > slide_ + (plan.purpose == DragPurpose::Merge ? timing_.mergeHoldLimit
+                                                                      : timing_.holdLimit)) {
         return Fail(out);  // it never got there
     }
     const float u = slide_ > 0.0 ? float(elapsed / slide_) : 1.f;

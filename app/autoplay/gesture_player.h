@@ -16,7 +16,8 @@ namespace App::Autoplay {
 
 struct GestureTiming {
     double slideMin = 0.3, slideMax = 0.6;  // finger travel of a drag
-    double holdLimit = 6.0;                 // longest wait for a dragged group to arrive
+    double holdLimit = 6.0;                 // longest wait for a group dragged to the sell circle
+    double mergeHoldLimit = 4.0;            // longest wait for a dragged group to reach its twin
     double waypointReach = 1.2;     // a group with a jelly this near a waypoint has caught up
     double waypointPatience = 2.5;  // longest wait at a waypoint
     int tapFramesMin = 1, tapFramesMax = 2;
@@ -64,7 +65,7 @@ private:
     double started_ = 0.0;  // of the current phase
     double now_ = 0.0;
     double slide_ = 0.0;
-    size_t leg_ = 0;           // of the drag's path: the waypoints, then the destination
+    size_t leg_ = 0;            // of the drag's path: the waypoints, then the destination
     Engine::Vector2 legStart_;  // world units
     double pauseUntil_ = 0.0;
     int framesLeft_ = 0;

@@ -53,8 +53,8 @@ std::optional<Engine::Vector2> SeenAt(Engine::Runtime& rt, Engine::GameObject* o
 }
 
 // A costly button found by the name of its pointer object, with its free twin.
-void ObserveCostly(Engine::Runtime& rt, const Game::CostlyExtendedButton* costly,
-                   const char* name, ButtonView& button, ButtonView& free) {
+void ObserveCostly(Engine::Runtime& rt, const Game::CostlyExtendedButton* costly, const char* name,
+                   ButtonView& button, ButtonView& free) {
     if (!costly || !costly->gameObject().activeInHierarchy()) return;
     if (auto centre = Engine::UI::ElementScreenCenter(rt, name)) {
         button.shown = true;
@@ -89,6 +89,7 @@ void ObserveButtons(Engine::Runtime& rt, Snapshot& s) {
             ButtonView& b = s.button(ButtonKind::PossibilityFreeJelly);
             b.shown = b.interactable = true;
             b.screen = *centre;
+            s.offeredFreeLevel = possibility->LevelingIndex();
         }
 }
 
@@ -108,6 +109,7 @@ Snapshot Observe(Engine::Runtime& rt) {
     s.agentLimit = area->GetAgentCountLimit();
     s.areaMin = area->PlayAreaBounds().min().XY();
     s.areaMax = area->PlayAreaBounds().max().XY();
+    s.activateHeight = area->AgentGroupsActivateHeight();
     for (int i = 0; i <= leveling->MaxLevelingIndex(); ++i)
         s.populations.push_back(leveling->GetGroupPopulation(i));
     if (const Game::AgentSettings* settings = Game::AgentSettings::Get()) {

@@ -18,32 +18,44 @@ int CountWithin(const std::vector<Engine::Vector2>& points, Engine::Vector2 at, 
 
 }  // namespace
 
-std::optional<Engine::Vector2> ChoosePressPoint(const Snapshot& snapshot, const GroupView& group) {
+std::optional<Engine::Vector2> ChoosePressPoint(const Snapshot& snapshot, const GroupView& group,
+                                                std::optional<Engine::Vector2> toward) {
     if (group.jellies.empty()) return std::nullopt;
     // Own jellies are counted only when their centre is under the finger, neighbours as soon as
     // their body reaches in: the choice errs on the side of the neighbours.
     const float own = snapshot.pickRadius;
     const float other = snapshot.pickRadius + snapshot.jellyRadius;
 
-    std::vector<Engine::Vector2> candidates{group.center};
+    struct Candidate {
+        Engine::Vector2 point;
+        int margin;
+    };
+    std::vector<Candidate> candidates{{group.center, 0}};
     const size_t step = std::max<size_t>(1, group.jellies.size() / kMaxCandidates);
-    for (size_t i = 0; i < group.jellies.size(); i += step) candidates.push_back(group.jellies[i]);
-
-    std::optional<Engine::Vector2> best;
+    for (size_t i = 0; i < group.jellies.size(); i += step)
+        candidates.push_back({group.jellies[i], 0});
     int bestMargin = 0;
-    float bestDistance = 0.f;
-    for (Engine::Vector2 c : candidates) {
-        const int mine = CountWithin(group.jellies, c, own);
+    for (Candidate& c : candidates) {
         int rival = 0;
         for (const GroupView& g : snapshot.groups)
             if (g.id != group.id && g.activated)
-                rival = std::max(rival, CountWithin(g.jellies, c, other));
-        const int margin = mine - rival;
-        const float distance = (c - group.center).SqrMagnitude();
-        if (margin <= 0) continue;
-        if (!best || margin > bestMargin || (margin == bestMargin && distance < bestDistance)) {
-            best = c;
-            bestMargin = margin;
+                rival = std::max(rival, CountWithin(g.jellies, c.point, other));
+        c.margin = CountWithin(group.jellies, c.point, own) - rival;
+        bestMargin = std::max(bestMargin, c.margin);
+    }
+    if (bestMargin <= 0) return std::nullopt;
+
+    // The clearest point, nearest the centre; or, aiming somewhere, the point nearest the aim
+    // among those at least half as clear, so that the jellies held lead the way.
+    const Engine::Vector2 aim = toward.value_or(group.center);
+    const int enough = toward ? (bestMargin + 1) / 2 : bestMargin;
+    std::optional<Engine::Vector2> best;
+    float bestDistance = 0.f;
+    for (const Candidate& c : candidates) {
+        if (c.margin < enough) continue;
+        const float distance = (c.point - aim).SqrMagnitude();
+        if (!best || distance < bestDistance) {
+            best = c.point;
             bestDistance = distance;
         }
     }

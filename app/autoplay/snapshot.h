@@ -47,17 +47,20 @@ enum class ButtonKind {
 };
 
 struct Snapshot {
-    double time = 0.0;  // game time, seconds
+    double time = 0.0;    // game time, seconds
     bool inGame = false;  // the play area is up and takes touches
     double money = 0.0;
     int agentCount = 0;
     int agentLimit = 0;
     // Population of each leveling index; its size is the maximum leveling index + 1.
     std::vector<int> populations;
-    float pickRadius = 2.f;   // how far from the finger jellies are picked up
+    float pickRadius = 2.f;    // how far from the finger jellies are picked up
     float jellyRadius = 0.5f;  // a jelly counts as under the finger when its body reaches in
     std::vector<GroupView> groups;
     Engine::Vector2 areaMin{-1e4f, -1e4f}, areaMax{1e4f, 1e4f};  // where jellies can go
+    // Groups count as landed once most of their jellies are below this height.
+    float activateHeight = 1e4f;
+    int offeredFreeLevel = 1;  // the jelly the free-jelly button shows
     SellAreaView sellArea;
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 
@@ -66,6 +69,8 @@ struct Snapshot {
     int maxLevelingIndex() const { return static_cast<int>(populations.size()) - 1; }
     int population(int levelingIndex) const;
     const GroupView* FindGroup(int id) const;
+    // The height of the highest landed jelly; the floor of the area when there is none.
+    float PileTop() const;
 };
 
 }  // namespace App::Autoplay

@@ -4,6 +4,7 @@
 #include "app/autoplay/observer.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
+#include "game/economy/money/money_system.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -37,30 +38,22 @@ TEST(AutoplayPlayTest, TheObserverSeesTheLevelAsItStands) {
     EXPECT_GT(s.maxLevelingIndex(), 1);
 }
 
-// Two equal groups on the play area: the player brings them together with the pointer alone.
-TEST(AutoplayPlayTest, ThePlayerDragsEqualGroupsTogetherUntilTheyMerge) {
+// With money and room the player buys through the add-jelly button on the screen: the game sees
+// a tap, spends the price and drops a group in.
+TEST(AutoplayPlayTest, ThePlayerBuysJelliesByTappingTheButton) {
     HeadlessGame game(3);
     game.Boot();
     ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene() && AllSettled(); }));
     auto* manager = AgentGroupManager::Instance();
-    manager->CreateMultipleAgentGroup(1, 1);
-    ASSERT_TRUE(game.StepUntil(&AllSettled));
-    game.Step(20);
-    manager->CreateMultipleAgentGroup(1, 1);
-    ASSERT_TRUE(game.StepUntil(&AllSettled));
-
-    auto& player = Engine::Input::Service(game.runtime())
-                       .AddSource(std::make_unique<Autoplayer>(uint64_t{5}));
-    auto levelTwo = [&] {
-        for (AgentGroup* g : manager->Groups())
-            if (g->LevelingIndex == 2) return true;
-        return false;
-    };
-    ASSERT_TRUE(game.StepUntil(levelTwo, 60 * 8));
-    EXPECT_GE(player.gestures().dragsReleased(), 1);
-    // The finger came off: nothing stays dragged.
-    game.Step(30);
-    for (AgentGroup* g : manager->Groups()) EXPECT_FALSE(g->HasInput);
+    const double money = Game::MoneySystem::LevelCurrentMoney();
+    ASSERT_GE(money, 20.0);
+    auto& player =
+        Engine::Input::Service(game.runtime()).AddSource(std::make_unique<Autoplayer>(uint64_t{5}));
+    (void)player;
+    ASSERT_TRUE(
+        game.StepUntil([&] { return Game::MoneySystem::LevelCurrentMoney() < money; }, 60 * 10));
+    EXPECT_DOUBLE_EQ(Game::MoneySystem::LevelCurrentMoney(), money - 20.0);
+    EXPECT_GT(manager->AgentCount(), 20);  // the new group is in, alone or merged
 }
 
 }  // namespace

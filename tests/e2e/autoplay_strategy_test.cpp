@@ -109,9 +109,8 @@ TEST(AutoplayMergeTest, AGroupGrowsOnlyWhileTheAreaHoldsItsWholeLadder) {
         int level;
         bool grows;
     };
-    for (Case c : {Case{60, 1, true}, Case{60, 2, false}, Case{90, 2, false},
-                   Case{130, 3, false}, Case{130, 2, true}, Case{480, 7, true},
-                   Case{480, 8, false}}) {
+    for (Case c : {Case{60, 1, true}, Case{60, 2, false}, Case{90, 2, false}, Case{130, 3, false},
+                   Case{130, 2, true}, Case{480, 7, true}, Case{480, 8, false}}) {
         Snapshot s = Situation({}, 0.0, c.limit);
         EXPECT_EQ(CanGrow(s, c.level), c.grows) << "limit " << c.limit << " level " << c.level;
     }
@@ -191,8 +190,8 @@ TEST(AutoplayDecisionTest, WithoutMoneyTheStuckSaleFollowsTheTuning) {
         Tuning t;
         t.stuckSale = choice;
         Strategy strategy(t);
-        Snapshot s = Situation({Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
-                               10.0, 480);
+        Snapshot s =
+            Situation({Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)}, 10.0, 480);
         Show(s, ButtonKind::AddJelly, false);
         const DragPlan* drag = AsDrag(strategy.Decide(s));
         return drag ? drag->groupId : -1;
@@ -211,9 +210,9 @@ TEST(AutoplayDecisionTest, AGroupThatCannotGrowIsSoldWhileThereIsStillRoom) {
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
 
     // Level 0 is never sold.
-    Snapshot babies = Situation({Group(1, 0, 0, {0.f, 5.f}), Group(2, 0, 1, {3.f, 5.f}),
-                                 Group(5, 0, 2, {-3.f, 5.f})},
-                                0.0, 60);
+    Snapshot babies = Situation(
+        {Group(1, 0, 0, {0.f, 5.f}), Group(2, 0, 1, {3.f, 5.f}), Group(5, 0, 2, {-3.f, 5.f})}, 0.0,
+        60);
     EXPECT_TRUE(std::holds_alternative<WaitPlan>(strategy.Decide(babies)));
 }
 
@@ -229,6 +228,7 @@ TEST(AutoplayDecisionTest, FreeOffersAreTakenOnlyWhenTheirJelliesFit) {
 
     s.button(ButtonKind::AddJellyFree).shown = false;
     s.agentLimit = 80;  // a level-2 gift (40) fits beside the 40 jellies
+    s.time += strategy.tuning().videoPatience + 0.1;  // the first video has had its answer
     tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
@@ -359,8 +359,8 @@ TEST(AutoplayGestureTest, ADragThatPickedNothingLetsGoAtOnceAndAStuckOneGivesUp)
         if (!frames[i].empty() && frames[i][0].action == PointerAction::Up) up = int(i);
     ASSERT_GT(up, 0);
     const double heldFor = double(up) / 60.0;
-    EXPECT_GT(heldFor, GestureTiming{}.holdLimit);
-    EXPECT_LT(heldFor, GestureTiming{}.holdLimit + GestureTiming{}.slideMax + 0.1);
+    EXPECT_GT(heldFor, GestureTiming{}.mergeHoldLimit);
+    EXPECT_LT(heldFor, GestureTiming{}.mergeHoldLimit + GestureTiming{}.slideMax + 0.1);
     EXPECT_EQ(stuck.dragsAborted(), 1);
 }
 
