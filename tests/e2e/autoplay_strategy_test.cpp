@@ -310,7 +310,7 @@ TEST(AutoplayGestureTest, ATapPressesAndLetsGoAFrameOrTwoLater) {
 TEST(AutoplayGestureTest, ADragSlidesFromThePressToTheTargetAndLetsGoWhenTheyMerged) {
     GesturePlayer player(7);
     Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})});
-    DragPlan plan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2};
+    DragPlan plan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2, {}};
     player.Start(plan, s.time);
     int mergedAt = -1;
     auto frames = Play(player, s, [&](int frame) {
@@ -342,7 +342,7 @@ TEST(AutoplayGestureTest, ADragSlidesFromThePressToTheTargetAndLetsGoWhenTheyMer
 TEST(AutoplayGestureTest, ADragThatPickedNothingLetsGoAtOnceAndAStuckOneGivesUp) {
     GesturePlayer player(7);
     Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})});
-    player.Start(DragPlan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2}, s.time);
+    player.Start(DragPlan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2, {}}, s.time);
     auto frames = Play(player, s, [](int) {});
     ASSERT_GE(frames.size(), 2u);
     ASSERT_EQ(frames[1].size(), 1u);
@@ -351,7 +351,7 @@ TEST(AutoplayGestureTest, ADragThatPickedNothingLetsGoAtOnceAndAStuckOneGivesUp)
 
     // Picked, but the groups never meet: the finger lets go after the hold limit.
     GesturePlayer stuck(7);
-    stuck.Start(DragPlan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2}, s.time);
+    stuck.Start(DragPlan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2, {}}, s.time);
     s.groups[0].dragged = true;
     frames = Play(stuck, s, [](int) {});
     int up = -1;
