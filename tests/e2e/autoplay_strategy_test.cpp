@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 
 #include "app/autoplay/gesture_player.h"
@@ -49,11 +51,14 @@ void Show(Snapshot& s, ButtonKind kind, bool interactable = true) {
     b.screen = {100.f + 10.f * float(kind), 50.f};
 }
 
-const TapPlan* AsTap(const Plan& plan) {
-    return std::get_if<TapPlan>(&plan);
+// Copies: a decision is a temporary, so a pointer into it would dangle.
+std::optional<TapPlan> AsTap(const Plan& plan) {
+    if (const auto* tap = std::get_if<TapPlan>(&plan)) return *tap;
+    return std::nullopt;
 }
-const DragPlan* AsDrag(const Plan& plan) {
-    return std::get_if<DragPlan>(&plan);
+std::optional<DragPlan> AsDrag(const Plan& plan) {
+    if (const auto* drag = std::get_if<DragPlan>(&plan)) return *drag;
+    return std::nullopt;
 }
 
 TEST(AutoplayPressPointTest, PressesWhereTheGroupOutnumbersItsNeighbour) {
@@ -122,7 +127,7 @@ TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying
     Show(s, ButtonKind::AddJelly);
     Show(s, ButtonKind::AreaExpand);
     Show(s, ButtonKind::NextLevel);
-    const TapPlan* tap = AsTap(strategy.Decide(s));
+    std::optional<TapPlan> tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::NextLevel);
     EXPECT_EQ(tap->screen, s.button(ButtonKind::NextLevel).screen);
@@ -142,7 +147,7 @@ TEST(AutoplayDecisionTest, BuysOnceAndWaitsForTheGroupBeforeBuyingAgain) {
     Strategy strategy;
     Snapshot s = Situation({Group(1, 0, 0, {0.f, 2.f})}, 200.0);
     Show(s, ButtonKind::AddJelly);
-    const TapPlan* tap = AsTap(strategy.Decide(s));
+    std::optional<TapPlan> tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 
@@ -168,7 +173,7 @@ TEST(AutoplayDecisionTest, AFullAreaWithNothingToMergeSellsTheHighestGroup) {
                             Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
                            500.0, 110);
     Show(s, ButtonKind::AddJelly);
-    const DragPlan* drag = AsDrag(strategy.Decide(s));
+    std::optional<DragPlan> drag = AsDrag(strategy.Decide(s));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
     EXPECT_EQ(drag->groupId, 3);
@@ -193,7 +198,7 @@ TEST(AutoplayDecisionTest, WithoutMoneyTheStuckSaleFollowsTheTuning) {
         Snapshot s =
             Situation({Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)}, 10.0, 480);
         Show(s, ButtonKind::AddJelly, false);
-        const DragPlan* drag = AsDrag(strategy.Decide(s));
+        std::optional<DragPlan> drag = AsDrag(strategy.Decide(s));
         return drag ? drag->groupId : -1;
     };
     EXPECT_EQ(decide(StuckSale::Highest), 3);
@@ -204,7 +209,7 @@ TEST(AutoplayDecisionTest, AGroupThatCannotGrowIsSoldWhileThereIsStillRoom) {
     Strategy strategy;
     // At 60 jellies a level-2 group can never meet a twin; a level-0 group of 20 sits beside it.
     Snapshot s = Situation({Group(3, 2, 0, {0.f, 5.f}, 40)}, 0.0, 60);
-    const DragPlan* drag = AsDrag(strategy.Decide(s));
+    std::optional<DragPlan> drag = AsDrag(strategy.Decide(s));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->groupId, 3);
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
@@ -222,7 +227,7 @@ TEST(AutoplayDecisionTest, FreeOffersAreTakenOnlyWhenTheirJelliesFit) {
     Show(s, ButtonKind::AddJelly, false);
     Show(s, ButtonKind::AddJellyFree);
     Show(s, ButtonKind::PossibilityFreeJelly);
-    const TapPlan* tap = AsTap(strategy.Decide(s));
+    std::optional<TapPlan> tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJellyFree);
 
