@@ -24,6 +24,7 @@ private:
     Strategy strategy_;
     GesturePlayer gestures_;
     bool wasInGame_ = false;
+    int level_ = 0;                             // the level last played
     std::vector<Engine::PointerEvent> events_;  // reused every frame
 };
 

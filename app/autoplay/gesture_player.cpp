@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/autoplay/strategy.h"
+#include "app/autoplay/drag_plans.h"
 
 namespace App::Autoplay {
 
@@ -93,6 +93,7 @@ Engine::Vector2 GesturePlayer::Destination(const Snapshot& s) const {
     const DragPlan& plan = std::get<DragPlan>(plan_);
     if (plan.purpose == DragPurpose::Sell)
         return s.sellArea.available ? s.sellArea.position : plan.destination;
+    if (plan.purpose == DragPurpose::Move) return plan.destination;
     const GroupView* target = s.FindGroup(plan.targetGroupId);
     return target ? target->center : plan.destination;
 }

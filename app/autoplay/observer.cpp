@@ -1,5 +1,6 @@
 #include "app/autoplay/observer.h"
 
+#include "core/leveling/level_system.h"
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
@@ -14,6 +15,7 @@
 #include "game/economy/money/money_system.h"
 #include "game/economy/selling/sell_area_manager.h"
 #include "game/ui/buttons/costly_extended_button.h"
+#include "game/ui/hud/in_game_canvas.h"
 #include "game/ui/hud/next_level_button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -77,7 +79,8 @@ void ObserveButtons(Engine::Runtime& rt, Snapshot& s) {
     if (auto* expand = Game::AreaExpandButton::Instance())
         ObserveCostly(rt, expand->costlyExtendedButton, "AreaExpandButton",
                       s.button(ButtonKind::AreaExpand), s.button(ButtonKind::AreaExpandFree));
-    if (auto* next = rt.FindObjectOfType<Game::NextLevelButton>()) {
+    const auto* hud = Game::InGameCanvas::Instance();
+    if (const Game::NextLevelButton* next = hud ? hud->nextLevelButton : nullptr) {
         ButtonView unused;
         if (next->buttonHolder && next->buttonHolder->activeInHierarchy())
             ObserveCostly(rt, next->costlyExtendedButton, "NextLevelButton",
@@ -98,6 +101,7 @@ void ObserveButtons(Engine::Runtime& rt, Snapshot& s) {
 Snapshot Observe(Engine::Runtime& rt) {
     Snapshot s;
     s.time = rt.time().time;
+    s.level = KelvraCore::Leveling::LevelSystem::Level();
     auto* manager = Game::AgentGroupManager::Instance();
     auto* area = Game::AreaExpandingManager::Instance();
     auto* leveling = Game::AgentLevelingManager::Instance();
@@ -114,7 +118,7 @@ Snapshot Observe(Engine::Runtime& rt) {
         s.populations.push_back(leveling->GetGroupPopulation(i));
     if (const Game::AgentSettings* settings = Game::AgentSettings::Get()) {
         s.pickRadius = settings->inputSelectionRadius;
-        s.jellyRadius = settings->colliderSize * 0.5f * area->ScaleFactor();
+        s.jellyRadius = settings->colliderSize * 0.5f;
     }
     if (auto* sell = Game::SellAreaManager::Instance(); sell && sell->CanSell())
         s.sellArea = {true, sell->SellAreaPosition(), sell->SellAreaRadius(),

@@ -15,12 +15,4 @@ const GroupView* Snapshot::FindGroup(int id) const {
     return nullptr;
 }
 
-float Snapshot::PileTop() const {
-    float top = areaMin.y;
-    for (const GroupView& g : groups)
-        if (g.activated)
-            for (Engine::Vector2 p : g.jellies) top = std::max(top, p.y);
-    return top;
-}
-
 }  // namespace App::Autoplay

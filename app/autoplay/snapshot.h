@@ -42,13 +42,14 @@ enum class ButtonKind {
     AreaExpandFree,
     NextLevel,
     PossibilityFreeJelly,
-    PopUpAnswer,
+    PopUpAnswer,  // the button that closes a pop-up in front of the play area
     Count
 };
 
 struct Snapshot {
     double time = 0.0;    // game time, seconds
     bool inGame = false;  // the play area is up and takes touches
+    int level = 0;        // the level number shown on the screen
     double money = 0.0;
     int agentCount = 0;
     int agentLimit = 0;
@@ -69,8 +70,6 @@ struct Snapshot {
     int maxLevelingIndex() const { return static_cast<int>(populations.size()) - 1; }
     int population(int levelingIndex) const;
     const GroupView* FindGroup(int id) const;
-    // The height of the highest landed jelly; the floor of the area when there is none.
-    float PileTop() const;
 };
 
 }  // namespace App::Autoplay

@@ -47,9 +47,7 @@ TEST(AutoplayPlayTest, ThePlayerBuysJelliesByTappingTheButton) {
     auto* manager = AgentGroupManager::Instance();
     const double money = Game::MoneySystem::LevelCurrentMoney();
     ASSERT_GE(money, 20.0);
-    auto& player =
-        Engine::Input::Service(game.runtime()).AddSource(std::make_unique<Autoplayer>(uint64_t{5}));
-    (void)player;
+    Engine::Input::Service(game.runtime()).AddSource(std::make_unique<Autoplayer>(uint64_t{5}));
     ASSERT_TRUE(
         game.StepUntil([&] { return Game::MoneySystem::LevelCurrentMoney() < money; }, 60 * 10));
     EXPECT_DOUBLE_EQ(Game::MoneySystem::LevelCurrentMoney(), money - 20.0);

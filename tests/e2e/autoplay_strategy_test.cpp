@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 
-#include <cmath>
-
+#include "app/autoplay/drag_plans.h"
 #include "app/autoplay/gesture_player.h"
 #include "app/autoplay/press_point.h"
+#include "app/autoplay/room.h"
 #include "app/autoplay/strategy.h"
 
 namespace {
@@ -51,6 +53,14 @@ void Show(Snapshot& s, ButtonKind kind, bool interactable = true) {
     b.screen = {100.f + 10.f * float(kind), 50.f};
 }
 
+// A player that fills the area to its limit and sells only when stuck, unless a test says so.
+Tuning Plain() {
+    Tuning t;
+    t.fillLimit = 1.0;
+    t.sellFinishedGroups = false;
+    return t;
+}
+
 // Copies: a decision is a temporary, so a pointer into it would dangle.
 std::optional<TapPlan> AsTap(const Plan& plan) {
     if (const auto* tap = std::get_if<TapPlan>(&plan)) return *tap;
@@ -59,6 +69,9 @@ std::optional<TapPlan> AsTap(const Plan& plan) {
 std::optional<DragPlan> AsDrag(const Plan& plan) {
     if (const auto* drag = std::get_if<DragPlan>(&plan)) return *drag;
     return std::nullopt;
+}
+bool IsWait(const Plan& plan) {
+    return std::holds_alternative<WaitPlan>(plan);
 }
 
 TEST(AutoplayPressPointTest, PressesWhereTheGroupOutnumbersItsNeighbour) {
@@ -83,32 +96,49 @@ TEST(AutoplayPressPointTest, PressesWhereTheGroupOutnumbersItsNeighbour) {
     EXPECT_FALSE(ChoosePressPoint(buried, buried.groups[0]));
 }
 
-TEST(AutoplayMergeTest, PairsOnlyEqualSettledGroupsAndPrefersTheHigherLevel) {
-    Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}),
-                            Group(3, 1, 0, {-3.f, 6.f}, 30), Group(4, 1, 0, {3.f, 6.f}, 30),
-                            Group(5, 0, 0, {0.f, 9.f})});
-    auto plan = PlanMerge(s);
+TEST(AutoplayPressPointTest, AimingSomewherePressesOnThatSideOfTheGroup) {
+    Snapshot s = Situation({Group(1, 0, 0, {0.f, 0.f}, 40)});
+    auto centre = ChoosePressPoint(s, s.groups[0]);
+    auto right = ChoosePressPoint(s, s.groups[0], Vector2{10.f, 0.f});
+    ASSERT_TRUE(centre && right);
+    EXPECT_GT(right->x, centre->x + 1.f);
+    EXPECT_LT(right->x, 4.f);  // still on the group
+}
+
+TEST(AutoplayMergeTest, PairsOnlyEqualSettledGroupsAClearPairFirstThenTheHigherLevel) {
+    const GivenUp none;
+    Snapshot s = Situation({Group(1, 0, 0, {-6.f, 2.f}), Group(2, 0, 1, {6.f, 2.f}),
+                            Group(3, 1, 0, {-6.f, 14.f}, 30), Group(4, 1, 0, {6.f, 14.f}, 30),
+                            Group(5, 0, 0, {-6.f, 7.f})});
+    auto plan = PlanMerge(s, none, 0);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->purpose, DragPurpose::Merge);
     EXPECT_EQ(std::min(plan->groupId, plan->targetGroupId), 3);
     EXPECT_EQ(std::max(plan->groupId, plan->targetGroupId), 4);
 
-    // Without the level-1 pair, the two colour-0 babies pair; the colour-1 one has no partner.
-    s.groups[3].dragged = true;
-    plan = PlanMerge(s);
+    // A group between the two level-1 groups: the clear pair of babies goes first; the colour-1
+    // baby has no partner.
+    s.groups.push_back(Group(6, 0, 2, {0.f, 14.f}));
+    plan = PlanMerge(s, none, 0);
     ASSERT_TRUE(plan);
     EXPECT_EQ(std::min(plan->groupId, plan->targetGroupId), 1);
     EXPECT_EQ(std::max(plan->groupId, plan->targetGroupId), 5);
+    const GroupView* blocker = Blocker(s, *s.FindGroup(3), *s.FindGroup(4));
+    ASSERT_TRUE(blocker);
+    EXPECT_EQ(blocker->id, 6);
 
-    // Still falling, or already at the top level: nothing to merge.
+    // Still falling, dragged already, or at the top level: nothing to merge.
     Snapshot falling = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})});
     falling.groups[1].activated = false;
-    EXPECT_FALSE(PlanMerge(falling));
+    EXPECT_FALSE(PlanMerge(falling, none, 0));
+    falling.groups[1].activated = true;
+    falling.groups[0].dragged = true;
+    EXPECT_FALSE(PlanMerge(falling, none, 0));
     Snapshot top = Situation({Group(1, 9, 0, {-3.f, 2.f}), Group(2, 9, 0, {3.f, 2.f})}, 0, 480);
-    EXPECT_FALSE(PlanMerge(top));
+    EXPECT_FALSE(PlanMerge(top, none, 0));
 }
 
-TEST(AutoplayMergeTest, AGroupGrowsOnlyWhileTheAreaHoldsItsWholeLadder) {
+TEST(AutoplayRoomTest, AGroupGrowsOnlyWhileTheLimitHoldsItsWholeLadder) {
     struct Case {
         int limit;
         int level;
@@ -117,8 +147,18 @@ TEST(AutoplayMergeTest, AGroupGrowsOnlyWhileTheAreaHoldsItsWholeLadder) {
     for (Case c : {Case{60, 1, true}, Case{60, 2, false}, Case{90, 2, false}, Case{130, 3, false},
                    Case{130, 2, true}, Case{480, 7, true}, Case{480, 8, false}}) {
         Snapshot s = Situation({}, 0.0, c.limit);
-        EXPECT_EQ(CanGrow(s, c.level), c.grows) << "limit " << c.limit << " level " << c.level;
+        EXPECT_EQ(CanGrow(s, c.level, c.limit), c.grows)
+            << "limit " << c.limit << " level " << c.level;
     }
+}
+
+TEST(AutoplayRoomTest, AGroupLandsOnlyWhileTheTrayBelowTheLineHasRoomForIt) {
+    Snapshot s = Situation({Group(1, 0, 0, {0.f, 2.f}, 40)});
+    s.areaMin = {-4.f, 0.f};
+    s.areaMax = {4.f, 12.f};
+    s.activateHeight = 10.f;  // 80 square units below the line: 72 jellies at 0.9
+    EXPECT_TRUE(LandsInside(s, 30, 0.9f));
+    EXPECT_FALSE(LandsInside(s, 40, 0.9f));
 }
 
 TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying) {
@@ -127,7 +167,7 @@ TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying
     Show(s, ButtonKind::AddJelly);
     Show(s, ButtonKind::AreaExpand);
     Show(s, ButtonKind::NextLevel);
-    std::optional<TapPlan> tap = AsTap(strategy.Decide(s));
+    auto tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::NextLevel);
     EXPECT_EQ(tap->screen, s.button(ButtonKind::NextLevel).screen);
@@ -143,18 +183,27 @@ TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 }
 
+TEST(AutoplayDecisionTest, EqualGroupsAreBroughtTogetherBeforeBuyingMore) {
+    Strategy strategy;
+    Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})}, 200.0);
+    Show(s, ButtonKind::AddJelly);
+    auto drag = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->purpose, DragPurpose::Merge);
+}
+
 TEST(AutoplayDecisionTest, BuysOnceAndWaitsForTheGroupBeforeBuyingAgain) {
     Strategy strategy;
     Snapshot s = Situation({Group(1, 0, 0, {0.f, 2.f})}, 200.0);
     Show(s, ButtonKind::AddJelly);
-    std::optional<TapPlan> tap = AsTap(strategy.Decide(s));
+    auto tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 
     s.time += 0.3;  // the group has not appeared yet
-    EXPECT_TRUE(std::holds_alternative<WaitPlan>(strategy.Decide(s)));
+    EXPECT_TRUE(IsWait(strategy.Decide(s)));
 
-    s.groups.push_back(Group(7, 0, 1, {2.f, 12.f}));  // here it comes
+    s.groups.push_back(Group(7, 0, 1, {4.f, 5.f}));  // here it is
     s.agentCount += 20;
     tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
@@ -165,85 +214,166 @@ TEST(AutoplayDecisionTest, BuysOnceAndWaitsForTheGroupBeforeBuyingAgain) {
     tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
+
+    // Above the share of the area the player fills it buys no more while it has something else
+    // to do (here: sell), and fills the area up only when there is nothing else.
+    Snapshot full =
+        Situation({Group(1, 0, 0, {0.f, 2.f}, 80), Group(2, 1, 0, {5.f, 2.f}, 30)}, 200.0, 130);
+    Show(full, ButtonKind::AddJelly);  // 110 of 130 is above 0.6
+    auto sale = AsDrag(Strategy().Decide(full));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->purpose, DragPurpose::Sell);
+    full.groups.pop_back();
+    full.agentCount = 80;
+    tap = AsTap(Strategy().Decide(full));
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 }
 
-TEST(AutoplayDecisionTest, AFullAreaWithNothingToMergeSellsTheHighestGroup) {
-    Strategy strategy;
+TEST(AutoplayDecisionTest, AStuckAreaSellsItsBiggestGroupOrItsSmallestByTheTuning) {
+    auto decide = [](StuckSale choice, double money, int limit) {
+        Tuning t = Plain();
+        t.stuckSale = choice;
+        Strategy strategy(t);
+        Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}),
+                                Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
+                               money, limit);
+        Show(s, ButtonKind::AddJelly, money >= 20.0);
+        auto drag = AsDrag(strategy.Decide(s));
+        if (!drag) return -1;
+        EXPECT_EQ(drag->purpose, DragPurpose::Sell);
+        return drag->groupId;
+    };
+    EXPECT_EQ(decide(StuckSale::Highest, 500.0, 110), 3);  // no room
+    EXPECT_EQ(decide(StuckSale::Smallest, 500.0, 110), 4);
+    EXPECT_EQ(decide(StuckSale::Highest, 10.0, 480), 3);    // no money
+    EXPECT_EQ(decide(StuckSale::Highest, 500.0, 480), -1);  // neither: it buys
+}
+
+TEST(AutoplayDecisionTest, NothingIsSoldWhileAGroupMayStillLandOrWithoutASellCircle) {
+    Strategy strategy(Plain());
     Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}),
                             Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
                            500.0, 110);
+    s.groups.push_back(Group(5, 0, 0, {0.f, 12.f}));
+    s.groups.back().activated = false;  // just bought, still falling: it may yet merge
+    EXPECT_TRUE(IsWait(strategy.Decide(s)));
+
+    s.groups.pop_back();
+    s.sellArea.available = false;
+    EXPECT_TRUE(IsWait(strategy.Decide(s)));
+}
+
+TEST(AutoplayDecisionTest, AGroupHangingAboveThePileStopsBuyingAndMakesRoomBelowIt) {
+    Strategy strategy(Plain());
+    Snapshot s = Situation({Group(3, 2, 0, {0.f, 5.f}, 40), Group(8, 0, 3, {0.f, 14.f})}, 500.0);
+    s.agentCount = 60;
+    s.groups[1].activated = false;
     Show(s, ButtonKind::AddJelly);
-    std::optional<DragPlan> drag = AsDrag(strategy.Decide(s));
+    EXPECT_TRUE(IsWait(strategy.Decide(s)));  // falling: wait for it
+    s.time += strategy.tuning().fallPatience + 0.1;
+    auto drag = AsDrag(strategy.Decide(s));  // hanging: no more buying, sell what holds it up
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
     EXPECT_EQ(drag->groupId, 3);
-    EXPECT_EQ(drag->destination, s.sellArea.position);
-
-    // While a bought group is still falling it may yet merge: wait for it.
-    s.groups.push_back(Group(5, 0, 0, {0.f, 12.f}));
-    s.groups.back().activated = false;
-    EXPECT_TRUE(std::holds_alternative<WaitPlan>(strategy.Decide(s)));
-
-    // No sell circle on screen: nothing to do but wait.
-    s.groups.pop_back();
-    s.sellArea.available = false;
-    EXPECT_TRUE(std::holds_alternative<WaitPlan>(strategy.Decide(s)));
-}
-
-TEST(AutoplayDecisionTest, WithoutMoneyTheStuckSaleFollowsTheTuning) {
-    auto decide = [](StuckSale choice) {
-        Tuning t;
-        t.stuckSale = choice;
-        Strategy strategy(t);
-        Snapshot s =
-            Situation({Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)}, 10.0, 480);
-        Show(s, ButtonKind::AddJelly, false);
-        std::optional<DragPlan> drag = AsDrag(strategy.Decide(s));
-        return drag ? drag->groupId : -1;
-    };
-    EXPECT_EQ(decide(StuckSale::Highest), 3);
-    EXPECT_EQ(decide(StuckSale::Smallest), 4);
 }
 
 TEST(AutoplayDecisionTest, AGroupThatCannotGrowIsSoldWhileThereIsStillRoom) {
-    Strategy strategy;
-    // At 60 jellies a level-2 group can never meet a twin; a level-0 group of 20 sits beside it.
+    Tuning t = Plain();
+    t.sellFinishedGroups = true;
+    Strategy strategy(t);
+    // At 60 jellies a level-2 group can never meet a twin.
     Snapshot s = Situation({Group(3, 2, 0, {0.f, 5.f}, 40)}, 0.0, 60);
-    std::optional<DragPlan> drag = AsDrag(strategy.Decide(s));
+    auto drag = AsDrag(strategy.Decide(s));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->groupId, 3);
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
+    EXPECT_EQ(drag->destination, s.sellArea.position);
 
     // Level 0 is never sold.
     Snapshot babies = Situation(
         {Group(1, 0, 0, {0.f, 5.f}), Group(2, 0, 1, {3.f, 5.f}), Group(5, 0, 2, {-3.f, 5.f})}, 0.0,
         60);
-    EXPECT_TRUE(std::holds_alternative<WaitPlan>(strategy.Decide(babies)));
+    EXPECT_TRUE(IsWait(strategy.Decide(babies)));
 }
 
-TEST(AutoplayDecisionTest, FreeOffersAreTakenOnlyWhenTheirJelliesFit) {
+TEST(AutoplayDecisionTest, FreeJelliesAreAskedForWhenTheyFitOneVideoAtATime) {
     Strategy strategy;
-    Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f})}, 0.0, 60);
+    Snapshot s = Situation({Group(1, 0, 0, {-2.f, 2.f})}, 0.0, 60);
+    s.areaMin = {-4.f, 0.f};
+    s.areaMax = {4.f, 12.f};
+    s.activateHeight = 10.f;  // room for 72 jellies
     Show(s, ButtonKind::AddJelly, false);
-    Show(s, ButtonKind::AddJellyFree);
     Show(s, ButtonKind::PossibilityFreeJelly);
-    std::optional<TapPlan> tap = AsTap(strategy.Decide(s));
+    s.offeredFreeLevel = 2;  // 40 jellies, beside 20: it fits
+    auto tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
-    EXPECT_EQ(tap->button, ButtonKind::AddJellyFree);
+    EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
 
-    s.button(ButtonKind::AddJellyFree).shown = false;
-    s.agentLimit = 80;  // a level-2 gift (40) fits beside the 40 jellies
-    s.time += strategy.tuning().videoPatience + 0.1;  // the first video has had its answer
+    s.time += 1.0;  // the video is still playing: not again
+    EXPECT_TRUE(IsWait(strategy.Decide(s)));
+
+    s.time += strategy.tuning().possibilityInterval;
+    Snapshot crowded = s;
+    crowded.groups.push_back(Group(2, 0, 1, {2.f, 2.f}));
+    crowded.agentCount = 40;  // 40 more would not land below the line
+    EXPECT_TRUE(IsWait(strategy.Decide(crowded)));
     tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
-    // One video per offer period, not one per frame.
-    s.time += 1.0;
-    EXPECT_FALSE(AsTap(strategy.Decide(s)));
 
+    // The add-jelly twin is taken while its group fits the share of the area the player fills.
     Strategy fresh;
-    s.agentLimit = 60;
-    EXPECT_FALSE(AsTap(fresh.Decide(s)));
+    Snapshot unaffordable = Situation({Group(1, 0, 0, {-2.f, 2.f})}, 0.0, 100);
+    Show(unaffordable, ButtonKind::AddJelly, false);
+    Show(unaffordable, ButtonKind::AddJellyFree);
+    tap = AsTap(fresh.Decide(unaffordable));
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->button, ButtonKind::AddJellyFree);
+}
+
+// Two equal groups with a third between them; each failed drag changes the next attempt.
+TEST(AutoplayDecisionTest, AMergeThatGetsStuckClearsTheWayThenGoesRoundThenWaits) {
+    Tuning t = Plain();
+    Strategy strategy(t);
+    Snapshot s = Situation(
+        {Group(1, 0, 0, {0.f, 2.f}), Group(2, 0, 1, {0.f, 6.f}), Group(3, 0, 0, {0.f, 10.f})});
+    s.areaMin = {-5.f, 0.f};
+    s.areaMax = {5.f, 14.f};
+    auto first = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->purpose, DragPurpose::Merge);
+    EXPECT_TRUE(first->via.empty());
+
+    strategy.DragFailed(*first, s.time);
+    s.time += 5.0;
+    auto clear = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->purpose, DragPurpose::Move);  // the baby in between cannot be sold
+    EXPECT_EQ(clear->groupId, 2);
+    EXPECT_FLOAT_EQ(clear->destination.y, s.areaMax.y - 1.5f);
+
+    s.time += 5.0;
+    auto again = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->purpose, DragPurpose::Merge);
+    EXPECT_TRUE(again->via.empty());
+
+    strategy.DragFailed(*again, s.time);
+    s.time += 5.0;
+    auto round = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(round);
+    ASSERT_EQ(round->via.size(), 2u);
+    EXPECT_NE(round->via[0].x, 0.f);  // along a side wall
+    EXPECT_EQ(round->via[0].x, round->via[1].x);
+
+    strategy.DragFailed(*round, s.time);
+    s.time += 5.0;
+    EXPECT_TRUE(IsWait(strategy.Decide(s)));  // given up on for a while
+    s.time += t.giveUpSeconds;
+    auto later = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->via.empty());
 }
 
 TEST(AutoplayDragTest, AMergeEndsWhenEitherGroupChangesAndAbortsWhenNothingWasPicked) {
@@ -275,6 +405,15 @@ TEST(AutoplayDragTest, ASaleIsLetGoOnceEnoughOfTheGroupStandsInTheCircle) {
     s.groups[0] = Group(1, 1, 0, s.sellArea.position, 30);
     s.groups[0].dragged = true;
     EXPECT_EQ(EvaluateDrag(s, plan), DragProgress::Release);
+
+    // A group moved aside is let go where it was taken.
+    DragPlan aside;
+    aside.purpose = DragPurpose::Move;
+    aside.groupId = 1;
+    aside.destination = s.sellArea.position + Vector2{4.f, 0.f};
+    EXPECT_EQ(EvaluateDrag(s, aside), DragProgress::Continue);
+    aside.destination = s.sellArea.position + Vector2{1.f, 0.f};
+    EXPECT_EQ(EvaluateDrag(s, aside), DragProgress::Release);
 }
 
 // Steps the player through frames of 1/60 s until it is idle; the events of each frame.
@@ -290,6 +429,16 @@ std::vector<std::vector<Engine::PointerEvent>> Play(GesturePlayer& player, Snaps
         s.time += 1.0 / 60.0;
     }
     return frames;
+}
+
+DragPlan MergeDrag(int from, int to, Vector2 press, Vector2 destination) {
+    DragPlan plan;
+    plan.purpose = DragPurpose::Merge;
+    plan.groupId = from;
+    plan.targetGroupId = to;
+    plan.press = press;
+    plan.destination = destination;
+    return plan;
 }
 
 TEST(AutoplayGestureTest, ATapPressesAndLetsGoAFrameOrTwoLater) {
@@ -315,8 +464,7 @@ TEST(AutoplayGestureTest, ATapPressesAndLetsGoAFrameOrTwoLater) {
 TEST(AutoplayGestureTest, ADragSlidesFromThePressToTheTargetAndLetsGoWhenTheyMerged) {
     GesturePlayer player(7);
     Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})});
-    DragPlan plan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2, {}};
-    player.Start(plan, s.time);
+    player.Start(MergeDrag(1, 2, {-3.f, 2.f}, {3.f, 2.f}), s.time);
     int mergedAt = -1;
     auto frames = Play(player, s, [&](int frame) {
         if (frame == 1) s.groups[0].dragged = true;
@@ -341,22 +489,26 @@ TEST(AutoplayGestureTest, ADragSlidesFromThePressToTheTargetAndLetsGoWhenTheyMer
     ASSERT_EQ(frames[mergedAt].size(), 1u);
     EXPECT_EQ(frames[mergedAt][0].action, PointerAction::Up);
     EXPECT_EQ(player.dragsReleased(), 1);
+    EXPECT_FALSE(player.TakeFailedDrag());
     for (size_t i = mergedAt + 1; i < frames.size(); ++i) EXPECT_TRUE(frames[i].empty());
 }
 
 TEST(AutoplayGestureTest, ADragThatPickedNothingLetsGoAtOnceAndAStuckOneGivesUp) {
     GesturePlayer player(7);
     Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})});
-    player.Start(DragPlan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2, {}}, s.time);
+    player.Start(MergeDrag(1, 2, {-3.f, 2.f}, {3.f, 2.f}), s.time);
     auto frames = Play(player, s, [](int) {});
     ASSERT_GE(frames.size(), 2u);
     ASSERT_EQ(frames[1].size(), 1u);
     EXPECT_EQ(frames[1][0].action, PointerAction::Up);
-    EXPECT_EQ(player.dragsAborted(), 1);
+    auto failed = player.TakeFailedDrag();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->groupId, 1);
+    EXPECT_FALSE(player.TakeFailedDrag());  // reported once
 
     // Picked, but the groups never meet: the finger lets go after the hold limit.
     GesturePlayer stuck(7);
-    stuck.Start(DragPlan{DragPurpose::Merge, 1, 0, {-3.f, 2.f}, {3.f, 2.f}, 2, {}}, s.time);
+    stuck.Start(MergeDrag(1, 2, {-3.f, 2.f}, {3.f, 2.f}), s.time);
     s.groups[0].dragged = true;
     frames = Play(stuck, s, [](int) {});
     int up = -1;
@@ -364,9 +516,29 @@ TEST(AutoplayGestureTest, ADragThatPickedNothingLetsGoAtOnceAndAStuckOneGivesUp)
         if (!frames[i].empty() && frames[i][0].action == PointerAction::Up) up = int(i);
     ASSERT_GT(up, 0);
     const double heldFor = double(up) / 60.0;
-    EXPECT_GT(heldFor, GestureTiming{}.mergeHoldLimit);
-    EXPECT_LT(heldFor, GestureTiming{}.mergeHoldLimit + GestureTiming{}.slideMax + 0.1);
-    EXPECT_EQ(stuck.dragsAborted(), 1);
+    const GestureTiming timing;
+    EXPECT_GT(heldFor, timing.mergeHoldLimit);
+    EXPECT_LT(heldFor, timing.mergeHoldLimit + timing.slideMax + 0.1);
+    EXPECT_TRUE(stuck.TakeFailedDrag());
+}
+
+TEST(AutoplayGestureTest, ADetourWaitsAtEachWaypointUntilTheGroupHasCaughtUp) {
+    GesturePlayer player(3);
+    Snapshot s = Situation({Group(1, 0, 0, {0.f, 10.f}), Group(2, 0, 0, {0.f, 2.f})});
+    s.groups[0].dragged = true;
+    DragPlan plan = MergeDrag(1, 2, {0.f, 10.f}, {0.f, 2.f});
+    plan.via = {{4.f, 10.f}, {4.f, 2.f}};
+    player.Start(plan, s.time);
+    // The group reaches the first waypoint after two seconds, and stays there.
+    auto frames = Play(player, s, [&](int frame) {
+        if (frame == 120) s.groups[0] = Group(1, 0, 0, {4.f, 10.f});
+        s.groups[0].dragged = true;
+        if (frame == 200) s.groups.pop_back();  // merged at last
+    });
+    ASSERT_GT(frames.size(), 200u);
+    EXPECT_EQ(frames[100].at(0).position, (Vector2{40.f, 100.f}));  // waiting at the waypoint
+    EXPECT_LT(frames[199].at(0).position.y, 100.f);                 // on the way down the side
+    EXPECT_FLOAT_EQ(frames[199][0].position.x, 40.f);
 }
 
 }  // namespace
