@@ -1,51 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/game_binary.h"
+#include "e2e/game_files.h"
 
 namespace {
 
+using E2E::Json;
+using E2E::ReadAll;
+using E2E::ReadLines;
 using E2E::RunGame;
 using E2E::TempDir;
-using Json = nlohmann::ordered_json;
 
 constexpr double kStartMoney = 50.0;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<Json> ReadLines(const std::string& path) {
-    std::vector<Json> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(Json::parse(line));
-    return lines;
-}
-
 // The first level's balance in the save file: key LevelMoney (13), level index 0.
 std::optional<double> SavedLevelMoney(const std::string& saveFile) {
-    Json doc = Json::parse(ReadAll(saveFile), nullptr, false);
-    if (doc.is_discarded()) return std::nullopt;
-    const Json& map = doc["saveParamsMap"];
-    for (size_t i = 0; i < map["keys"].size(); ++i) {
-        if (map["keys"][i] != 13) continue;
-        const Json& value = map["values"][i]["values"][0]["values"][0]["values"][0];
-        Json record = Json::parse(value["serializedValue"].get<std::string>());
-        const Json& levels = record["moneyData"];
-        for (size_t k = 0; k < levels["keys"].size(); ++k)
-            if (levels["keys"][k] == 0) return levels["values"][k]["currentMoney"].get<double>();
-    }
+    auto value = E2E::SavedValue(saveFile, 13);
+    if (!value) return std::nullopt;
+    Json record = Json::parse(*value);
+    const Json& levels = record["moneyData"];
+    for (size_t k = 0; k < levels["keys"].size(); ++k)
+        if (levels["keys"][k] == 0) return levels["values"][k]["currentMoney"].get<double>();
     return std::nullopt;
 }
 

@@ -2,46 +2,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/game_binary.h"
+#include "e2e/game_files.h"
 
 namespace {
 
+using E2E::Json;
+using E2E::ReadAll;
+using E2E::ReadLines;
 using E2E::RunGame;
 using E2E::TempDir;
-using Json = nlohmann::ordered_json;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<Json> ReadLines(const std::string& path) {
-    std::vector<Json> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(Json::parse(line));
-    return lines;
-}
 
 // The saved current level index: key 0, level -1, the default variant, an int.
 std::optional<int> SavedLevelIndex(const std::string& saveFile) {
-    Json doc = Json::parse(ReadAll(saveFile), nullptr, false);
-    if (doc.is_discarded()) return std::nullopt;
-    const Json& map = doc["saveParamsMap"];
-    for (size_t i = 0; i < map["keys"].size(); ++i) {
-        if (map["keys"][i] != 0) continue;
-        const Json& object = map["values"][i]["values"][0]["values"][0]["values"][0];
-        return std::stoi(object["serializedValue"].get<std::string>());
-    }
-    return std::nullopt;
+    auto value = E2E::SavedValue(saveFile, 0);
+    if (!value) return std::nullopt;
+    return std::stoi(*value);
 }
 
 TEST(PersistenceRunTest, AFirstRunSavesTheLevelAndReportsItsStart) {
