@@ -24,22 +24,9 @@ Engine::Vector2 ScreenOf(Engine::Vector2 world) {
     return {p.x, p.y};
 }
 
-// Boots the real game and waits until the level's groups are on the play area and settled.
-bool StartLevel(HeadlessGame& game) {
-    game.Boot();
-    if (!game.StepUntil([&] { return game.InGameScene(); })) return false;
-    return game.StepUntil([&] {
-        auto* manager = AgentGroupManager::Instance();
-        if (!manager || manager->groupCount == 0) return false;
-        for (AgentGroup* g : manager->Groups())
-            if (!g->IsActivated) return false;
-        return true;
-    });
-}
-
 TEST(JellyPlayTest, ANewLevelStartsWithOneSettledGroupOfTheFirstPopulation) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto groups = AgentGroupManager::Instance()->Groups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0]->LevelingIndex, 0);
@@ -50,7 +37,7 @@ TEST(JellyPlayTest, ANewLevelStartsWithOneSettledGroupOfTheFirstPopulation) {
 
 TEST(JellyPlayTest, ABoughtGroupOfTheSameColourLandsOnTheFirstAndTheyMergeIntoLevelOne) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* manager = AgentGroupManager::Instance();
     const double money = Game::MoneySystem::LevelCurrentMoney();
     manager->PurchaseAgentGroup();
@@ -74,7 +61,7 @@ TEST(JellyPlayTest, ABoughtGroupOfTheSameColourLandsOnTheFirstAndTheyMergeIntoLe
 
 TEST(JellyPlayTest, DraggingPullsTheGroupTowardsTheFingerAndStopsAtTheAreaEdge) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     AgentGroup* group = AgentGroupManager::Instance()->Groups()[0];
     const Engine::Vector2 start = group->GroupCenter;
     auto& input = Engine::Input::Service(game.runtime());
@@ -101,7 +88,7 @@ TEST(JellyPlayTest, ARestartRestoresTheSameGroupsFromTheSave) {
     std::vector<Game::AgentGroupData> before;
     {
         HeadlessGame game(1, "{}", dir);
-        ASSERT_TRUE(StartLevel(game));
+        ASSERT_TRUE(game.StartLevel());
         auto* manager = AgentGroupManager::Instance();
         manager->CreateMultipleAgentGroup(2, 1);  // a gift: one level-2 group
         game.Step(30);
@@ -110,7 +97,7 @@ TEST(JellyPlayTest, ARestartRestoresTheSameGroupsFromTheSave) {
     }  // quitting writes the save file
     {
         HeadlessGame game(2, "{}", dir);
-        ASSERT_TRUE(StartLevel(game));
+        ASSERT_TRUE(game.StartLevel());
         std::vector<Game::AgentGroupData> after;
         for (AgentGroup* g : AgentGroupManager::Instance()->Groups())
             after.push_back({g->Id, g->LevelingIndex, g->ColoringIndex, g->AgentCount()});
@@ -123,7 +110,7 @@ TEST(JellyPlayTest, ARestartRestoresTheSameGroupsFromTheSave) {
 
 TEST(JellyPlayTest, ATouchThatStartsOverTheUIPicksNothing) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto& rt = game.runtime();
     // A panel over the whole screen, as a pop-up would be.
     auto& canvas = rt.CreateObject("Panel");

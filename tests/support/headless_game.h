@@ -8,6 +8,8 @@
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
 #include "core/vibrations/vibration_system.h"
+#include "game/agents/agent_group.h"
+#include "game/agents/agent_group_manager.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/offers/timer/game_timer_events.h"
@@ -63,6 +65,21 @@ public:
             Step();
         }
         return condition();
+    }
+    // Boots the game and waits until the level's groups have landed (all activated), then steps
+    // settleFrames more (a bought group then does not meet a group still falling).
+    bool StartLevel(int settleFrames = 0) {
+        Boot();
+        if (!StepUntil([&] { return InGameScene(); })) return false;
+        const bool landed = StepUntil([] {
+            auto* manager = Game::AgentGroupManager::Instance();
+            if (!manager || manager->groupCount == 0) return false;
+            for (Game::AgentGroup* g : manager->Groups())
+                if (!g->IsActivated) return false;
+            return true;
+        });
+        Step(settleFrames);
+        return landed;
     }
     bool InGameScene() const { return runtime_.GetActiveScene().buildIndex == Scenes::kGameScene; }
 

@@ -21,19 +21,6 @@ namespace {
 
 using Game::AgentGroupManager;
 
-bool StartLevel(HeadlessGame& game) {
-    game.Boot();
-    if (!game.StepUntil([&] { return game.InGameScene() && Game::AddJellyButton::Instance(); }))
-        return false;
-    return game.StepUntil([] {
-        auto* groups = AgentGroupManager::Instance();
-        if (!groups || groups->groupCount == 0) return false;
-        for (auto* g : groups->Groups())
-            if (!g->IsActivated) return false;
-        return true;
-    }) && (game.Step(120), true);
-}
-
 std::string AnalyticsLog(HeadlessGame& game) {
     Engine::Services::AnalyticsService::Instance().Flush();
     std::ifstream in(game.dataDir() / "analytics.jsonl");
@@ -42,7 +29,7 @@ std::string AnalyticsLog(HeadlessGame& game) {
 
 TEST(FreeButtonsTest, TheFreeTwinOffersAtMostOneGroupPerAreaLevelAndGivesThatMany) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     Game::AreaExpandingManager::Instance()->SetCurrentIndex(2);  // area level 3
     auto* button = Game::AddJellyButton::Instance();
     Game::FreeButton* free = button->costlyExtendedButton->freeButton;
@@ -69,7 +56,7 @@ TEST(FreeButtonsTest, TheFreeTwinOffersAtMostOneGroupPerAreaLevelAndGivesThatMan
 // and the waiting time is up, a tap plays the video, and its end gives the groups.
 TEST(FreeButtonsTest, AnUnaffordableButtonGetsItsFreeTwinAfterTheWaitAndAVideoPaysOut) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     Game::MoneySystem::Spend(Game::MoneySystem::LevelCurrentMoney(), "test", true);
     Game::FreeButton* free = Game::AddJellyButton::Instance()->costlyExtendedButton->freeButton;
     ASSERT_NE(free, nullptr);
@@ -95,7 +82,7 @@ TEST(FreeButtonsTest, AnUnaffordableButtonGetsItsFreeTwinAfterTheWaitAndAVideoPa
 
 TEST(FreeButtonsTest, TheFreeJellyOfferPicksByTheAreaStepsRowAndLastsItsTime) {
     HeadlessGame game(7);
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     auto* offer = Game::PossibilityFreeJelly::Instance();
     ASSERT_TRUE(offer && offer->IsInitialized());
     int second = 0;
@@ -124,7 +111,7 @@ TEST(FreeButtonsTest, AFreeJellyRowOfZerosAlwaysOffersTheFirstKind) {
     HeadlessGame game(
         3,
         R"({"possibility_free_jelly_params":{"enabled":true,"frequencies":[10],"possibilitiesByLevels":[{"possibilities":[0,0,0]}]}})");
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     auto* offer = Game::PossibilityFreeJelly::Instance();
     ASSERT_TRUE(offer->IsInitialized());
     for (int i = 0; i < 50; ++i) EXPECT_EQ(offer->GetIndex(), 1);
@@ -134,7 +121,7 @@ TEST(FreeButtonsTest, AFreeJellyRowOfZerosAlwaysOffersTheFirstKind) {
 
 TEST(FreeButtonsTest, WithRewardedVideosOffNeitherOfferAppears) {
     HeadlessGame game(1, R"({"ad_manager_params":{"rewardedEnabled":false}})");
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     EXPECT_FALSE(Game::PossibilityFreeJelly::Instance()->IsInitialized());
     EXPECT_FALSE(Game::PossibilityFreeJellyButton::Instance()->IsShowing());
     Game::MoneySystem::Spend(Game::MoneySystem::LevelCurrentMoney(), "test", true);

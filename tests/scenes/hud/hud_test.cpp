@@ -25,21 +25,6 @@ namespace {
 using Game::AreaExpandingManager;
 using Game::MoneySystem;
 
-// Boots the game and waits until the level's first group has landed and settled, so that a
-// bought group does not meet it in the air.
-bool StartLevel(HeadlessGame& game) {
-    game.Boot();
-    if (!game.StepUntil([&] { return game.InGameScene() && Game::InGameCanvas::Instance(); }))
-        return false;
-    return game.StepUntil([] {
-        auto* groups = Game::AgentGroupManager::Instance();
-        if (!groups || groups->groupCount == 0) return false;
-        for (auto* g : groups->Groups())
-            if (!g->IsActivated) return false;
-        return true;
-    }) && (game.Step(120), true);
-}
-
 // A finger down and up on the middle of the named element, a frame apart.
 bool Tap(HeadlessGame& game, const std::string& name) {
     auto centre = Engine::UI::ElementScreenCenter(game.runtime(), name);
@@ -64,7 +49,7 @@ std::string AnalyticsLog(HeadlessGame& game) {
 
 TEST(HudTest, TheAddJellyButtonShowsThePriceAndGreysOutOnceThePlayerCannotPay) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     MoneySystem::SetLevelCurrentMoney(0.0);
     MoneySystem::Earn(30.0, "test", true);
     auto* button = Game::AddJellyButton::Instance()->costlyExtendedButton;
@@ -80,7 +65,7 @@ TEST(HudTest, TheAddJellyButtonShowsThePriceAndGreysOutOnceThePlayerCannotPay) {
 
 TEST(HudTest, TheExpansionButtonShowsTheDiscountedPriceBesideTheNormalOne) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     auto* area = AreaExpandingManager::Instance();
     area->SetCurrentIndex(2);  // the next step costs 800
     area->expandCostDiscount = [] { return 0.2f; };
@@ -103,7 +88,7 @@ TEST(HudTest, TheExpansionButtonShowsTheDiscountedPriceBesideTheNormalOne) {
 
 TEST(HudTest, TheLastExpansionHandsOverToTheNextLevelButtonWhichPaysAndCompletesTheLevel) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     auto* area = AreaExpandingManager::Instance();
     auto* canvas = Game::InGameCanvas::Instance();
     Game::NextLevelButton* next = canvas->nextLevelButton;
@@ -135,7 +120,7 @@ TEST(HudTest, TheLastExpansionHandsOverToTheNextLevelButtonWhichPaysAndCompletes
 
 TEST(HudTest, TheLevelBarHasOnePiecePerStepAndFillsTheBoughtOnes) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel(120));
     auto* bar = Game::LevelBar::Instance();
     bar->barWidth = 400.f;
     bar->spaceBetweenPieces = 10.f;

@@ -47,7 +47,7 @@ int ActiveInformationTexts() {
 
 TEST(SaleControlTest, AHeldGroupInTheCircleOnlyShowsTheTipAndIsSoldWhenLetGo) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* manager = AgentGroupManager::Instance();
     auto* sellArea = SellAreaManager::Instance();
     ASSERT_NE(sellArea, nullptr);
@@ -112,7 +112,7 @@ class SalePairTest : public testing::TestWithParam<PairCase> {};
 TEST_P(SalePairTest, AtMostOneSalePerFrameAndNoneOfAGroupMergedInThatFrame) {
     const PairCase& c = GetParam();
     HeadlessGame game(1, c.creativeStop ? R"({"creative_menu_params":{"enabled":true}})" : "{}");
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* manager = AgentGroupManager::Instance();
     manager->Groups()[0]->DestroyGroup();  // the level's first group is in the way
     game.Step();
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SalePairTest,
 
 TEST(SaleControlTest, TwoJelliesInsideAreNotEnoughWhenThreeAreNeeded) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* manager = AgentGroupManager::Instance();
     auto* sellArea = SellAreaManager::Instance();
     ASSERT_EQ(sellArea->MinAgentCount(), 3);

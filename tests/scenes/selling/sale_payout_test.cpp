@@ -161,7 +161,7 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
     };
 
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* sellArea = SellAreaManager::Instance();
     auto* leveling = Game::AgentLevelingManager::Instance();
     for (const PayoutCase& c : cases) {
@@ -257,7 +257,7 @@ struct SaleListener {
 
 TEST(SalePayoutTest, SalesAreCountedPerLevelingIndexAndTheHighestIsAnnouncedOnce) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* sellArea = SellAreaManager::Instance();
     SaleListener listener;
     Engine::Log::Capture log;
@@ -288,7 +288,7 @@ TEST(SalePayoutTest, SalesAreCountedPerLevelingIndexAndTheHighestIsAnnouncedOnce
 
 TEST(SalePayoutTest, TheRadiusGrowsWithTheArea) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* sellArea = SellAreaManager::Instance();
     auto* area = Game::AreaExpandingManager::Instance();
     EXPECT_FLOAT_EQ(sellArea->SellAreaRadius(), sellArea->sellAreaRadius * area->ScaleFactor());
@@ -304,7 +304,7 @@ TEST(SalePayoutTest, TheRadiusGrowsWithTheArea) {
 
 TEST(SalePayoutTest, TheTipShrinksWithDistanceAndHidesAtTheEndOfADragOrASale) {
     HeadlessGame game;
-    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(game.StartLevel());
     auto* tip = Game::SellAreaTip::Instance();
     ASSERT_NE(tip, nullptr);
     EXPECT_FALSE(tip->IsShown());

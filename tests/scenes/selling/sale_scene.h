@@ -20,19 +20,6 @@ namespace SaleScene {
 
 using Json = Engine::Json::OrderedJson;
 
-// Boots the game and waits until the level's first group has settled on the play area.
-inline bool StartLevel(HeadlessGame& game) {
-    game.Boot();
-    if (!game.StepUntil([&] { return game.InGameScene(); })) return false;
-    return game.StepUntil([&] {
-        auto* manager = Game::AgentGroupManager::Instance();
-        if (!manager || manager->groupCount == 0) return false;
-        for (Game::AgentGroup* g : manager->Groups())
-            if (!g->IsActivated) return false;
-        return true;
-    });
-}
-
 inline Engine::Vector2 ScreenOf(Engine::Vector2 world) {
     Engine::Vector3 p = Engine::Camera::main()->WorldToScreenPoint(Engine::Vector3(world));
     return {p.x, p.y};
