@@ -62,4 +62,37 @@ TEST(AutoplayRunTest, InFiveMinutesThePlayerBuysMergesAndSellsAndTheMoneyAddsUp)
     EXPECT_NEAR(*saved, balance, 1.0);
 }
 
+// An hour of the built-in player completes the first level. The hour takes over a minute in the
+// optimised build and far longer in the sanitizer or debug builds, so only the optimised one runs
+// it.
+TEST(AutoplayRunTest, WithinAnHourThePlayerCompletesTheFirstLevelAndTheMoneyAddsUp) {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an hour of play is run by the optimised build only";
+#endif
+    TempDir dir;
+    auto run = RunGame({"--headless", "--autoplay", "--seed", "1", "--seconds", "3600",
+                        "--data-dir", dir / "D", "--analytics-log", dir / "D/a.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The money transactions up to the completion belong to the first level.
+    double firstLevelBalance = kStartMoney;
+    bool completed = false;
+    for (const Json& line : ReadLines(dir / "D/a.jsonl")) {
+        if (line.value("name", "") == "real_level_completed") {
+            EXPECT_EQ(line["params"]["real_level"], 1);
+            completed = true;
+            break;
+        }
+        if (line.value("call", "") == "transaction" && line.value("type", "") == "money")
+            firstLevelBalance += line["amount"].get<double>();
+    }
+    ASSERT_TRUE(completed) << "no real_level_completed in the log";
+
+    const std::string save = dir / "D/Drovak_KelvraGames";
+    EXPECT_EQ(E2E::SavedValue(save, 0), "1") << "CurrentLevelIndex";
+    auto saved = SavedLevelMoney(save);
+    ASSERT_TRUE(saved) << ReadAll(save);
+    EXPECT_NEAR(*saved, firstLevelBalance, 1.0);
+}
+
 }  // namespace

@@ -26,6 +26,10 @@ int64_t ToWholeAmount(double value) {
     return static_cast<int64_t>(value);  // truncates toward zero
 }
 
+int64_t ToNearestAmount(double value) {
+    return ToWholeAmount(std::round(value));
+}
+
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     if (b > 0 && a > Limits::max() - b) return Limits::max();
     if (b < 0 && a < Limits::min() - b) return Limits::min();

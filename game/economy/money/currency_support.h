@@ -13,6 +13,12 @@ void LogError(std::string_view message);
 // range (a double past it has no integer form), and 0 for a value that is not a number.
 int64_t ToWholeAmount(double value);
 
+// The same, rounded to the nearest whole amount (halves away from zero). Transaction amounts use
+// it: a sale price worked out from a float multiplier lands a hair under its whole value (320
+// x 1.4f is 447.99999...), and truncating each one would make the logged changes drift from the
+// balance.
+int64_t ToNearestAmount(double value);
+
 // Diamond arithmetic that stops at the ends of the 64-bit range instead of wrapping round.
 int64_t SaturatingAdd(int64_t a, int64_t b);
 int64_t SaturatingSubtract(int64_t a, int64_t b);

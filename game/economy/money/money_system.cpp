@@ -76,9 +76,9 @@ void MoneySystem::Spend(double value, std::string_view source, bool isCheat) {
 
 void MoneySystem::ReportTransaction(double amount, std::string_view source, bool isCheat) {
     if (isCheat || LevelTotalSpend() >= TRANSACTION_SPEND_LIMIT) return;
-    Analytics::MorvaneEvents::Transaction(TRANSACTION_TYPE, CurrencySupport::ToWholeAmount(amount),
-                                          CurrencySupport::ToWholeAmount(LevelCurrentMoney()),
-                                          source);
+    Analytics::MorvaneEvents::Transaction(
+        TRANSACTION_TYPE, CurrencySupport::ToNearestAmount(amount),
+        CurrencySupport::ToWholeAmount(LevelCurrentMoney()), source);
 }
 
 void MoneySystem::Reset() {

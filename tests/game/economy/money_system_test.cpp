@@ -70,8 +70,21 @@ TEST_F(MoneySystemTest, EachChangeMovesTheTotalsRaisesSavesAndReportsUnlessAChea
         int64_t amount, finalAmount;  // of the transaction, when not a cheat
     };
     const Case cases[] = {
-        {"earning", true, 12.75, false, {62.75, 62.75, 0.0}, 12, 62},
-        {"spending truncates toward zero", false, 20.5, false, {29.5, 50.0, 20.5}, -20, 29},
+        {"earning rounds the change, truncates the balance",
+         true,
+         12.75,
+         false,
+         {62.75, 62.75, 0.0},
+         13,
+         62},
+        {"spending rounds halves away from zero", false, 20.5, false, {29.5, 50.0, 20.5}, -21, 29},
+        {"a sale price a hair under whole",
+         true,
+         320.0 * 1.4f,
+         false,
+         {50.0 + 320.0 * 1.4f, 50.0 + 320.0 * 1.4f, 0.0},
+         448,
+         497},
         {"a negative earning spends", true, -15.0, false, {35.0, 50.0, 15.0}, -15, 35},
         {"a negative spending earns", false, -5.0, false, {55.0, 55.0, 0.0}, 5, 55},
         {"a cheat earning", true, 30.0, true, {80.0, 80.0, 0.0}, 0, 0},

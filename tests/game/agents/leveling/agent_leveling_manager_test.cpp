@@ -1,5 +1,6 @@
 #include "game/agents/leveling/agent_leveling_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,8 +26,8 @@ Json LevelingSet(int colours, bool bareLevelTwo = false) {
         Json colors = Json::array();
         const int count = l == 0 ? colours : (bareLevelTwo && l == 2 ? 0 : 1);
         for (int c = 0; c < count; ++c) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "#%02X%02X%02X", 20 * l + 10, 20 * c + 30, 200);
+            const std::string hex =
+                fmt::format("#{:02X}{:02X}{:02X}", (20 * l + 10) & 0xFF, (20 * c + 30) & 0xFF, 200);
             colors.push_back({{"coloringIndex", c}, {"baseColor", hex}});
         }
         list.push_back({{"levelingIndex", l},
