@@ -1,6 +1,7 @@
 #include "platform/engine/object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "platform/engine/runtime.h"
@@ -43,10 +44,25 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_->runtime().OnActiveChanged(*owner_, wasActive);
 }
 
+namespace {
+
+// Most objects are not turned (rotation z exactly +0 with w above 0): their angle is exactly +0, so
+// cos and sin are exactly 1 and +0 and need not be worked out. The same multiplications by them are
+// kept, so the results stay the same to the bit (signed zeros and NaN included).
+bool IsUnturned(const Quaternion& q) {
+    return q.z == 0.f && !std::signbit(q.z) && q.w > 0.f;
+}
+
+}  // namespace
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 p = Vector3::Scale(local, localScale);
-    float a = localRotation.AngleZDegrees() * Mathf::PI / 180.f;
-    float c = std::cos(a), s = std::sin(a);
+    float c = 1.f, s = 0.f;
+    if (!IsUnturned(localRotation)) {
+        float a = localRotation.AngleZDegrees() * Mathf::PI / 180.f;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
     Vector3 rotated{p.x * c - p.y * s, p.x * s + p.y * c, p.z};
     Vector3 inParent = rotated + localPosition;
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
@@ -55,8 +71,12 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vector3 p = inParent - localPosition;
-    float a = -localRotation.AngleZDegrees() * Mathf::PI / 180.f;
-    float c = std::cos(a), s = std::sin(a);
+    float c = 1.f, s = -0.f;  // cos and sin of the negated angle -0
+    if (!IsUnturned(localRotation)) {
+        float a = -localRotation.AngleZDegrees() * Mathf::PI / 180.f;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
     Vector3 r{p.x * c - p.y * s, p.x * s + p.y * c, p.z};
     auto safeDiv = [](float v, float d) { return d != 0.f ? v / d : 0.f; };
     return {safeDiv(r.x, localScale.x), safeDiv(r.y, localScale.y), safeDiv(r.z, localScale.z)};

@@ -81,8 +81,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component without its own per-frame step lands here once and is not called again.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -98,6 +99,8 @@ private:
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool started_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
 };

@@ -138,6 +138,7 @@ void Runtime::AwakeAndEnable(Component& c) {
     // Awake may have deactivated the object or the component.
     if (c.enabled_ && !c.onEnableCalled_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
         c.onEnableCalled_ = true;
+        if (!c.started_) startsPending_ = true;
         c.OnEnable();
     }
 }
@@ -182,28 +183,35 @@ void Runtime::ActivatePending() {
     }
 }
 
-template <class F>
-void Runtime::ForEachLiveComponent(F&& f) {
+template <class Wants, class F>
+void Runtime::ForEachLiveComponent(Wants&& wants, F&& f) {
     size_t count = objects_.size();
     for (size_t i = 0; i < count && i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
-        if (!o.activeInHierarchy()) continue;
+        // Worked out once per object, before its first call (as if asked up front).
+        enum class Active { Unknown, Yes, No } active = Active::Unknown;
         size_t n = o.components_.size();
         for (size_t j = 0; j < n && j < o.components_.size(); ++j) {
             Component& c = *o.components_[j];
-            if (c.destroyed_ || !c.awoken_) continue;
+            if (c.destroyed_ || !c.awoken_ || !wants(c)) continue;
+            if (active == Active::Unknown)
+                active = o.activeInHierarchy() ? Active::Yes : Active::No;
+            if (active == Active::No) break;
             f(c);
         }
     }
 }
 
 void Runtime::RunStarts() {
-    ForEachLiveComponent([](Component& c) {
-        if (!c.started_ && c.enabled_ && c.onEnableCalled_) {
+    // A component can only become due to start by being enabled, so frames without an enabling
+    // skip the walk.
+    if (!std::exchange(startsPending_, false)) return;
+    ForEachLiveComponent(
+        [](const Component& c) { return !c.started_ && c.enabled_ && c.onEnableCalled_; },
+        [](Component& c) {
             c.started_ = true;
             c.Start();
-        }
-    });
+        });
 }
 
 // ------------------------------------------------------- frame
@@ -221,14 +229,14 @@ void Runtime::Step(float realDeltaSeconds, bool draw) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyUpdate(*this);
     RunStarts();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedUpdate(*this);
-    ForEachLiveComponent([](Component& c) {
-        if (c.started_ && c.enabled_) c.Update();
-    });
+    ForEachLiveComponent(
+        [](const Component& c) { return c.started_ && c.enabled_ && c.hasUpdate_; },
+        [](Component& c) { c.Update(); });
     RunSequences();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostUpdate(*this);
-    ForEachLiveComponent([](Component& c) {
-        if (c.started_ && c.enabled_) c.LateUpdate();
-    });
+    ForEachLiveComponent(
+        [](const Component& c) { return c.started_ && c.enabled_ && c.hasLateUpdate_; },
+        [](Component& c) { c.LateUpdate(); });
     if (draw)
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
 

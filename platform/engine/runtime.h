@@ -195,8 +195,15 @@ private:
     void RemoveDestroyed();
     void AdvanceAsyncLoad();
     void SwitchScene(int buildIndex);
+    // Calls f on each awake, not destroyed component of an active object, in creation order, that
+    // `wants` accepts. `wants` is asked first, so objects none of whose components want the call
+    // (most of a crowd of jellies) never walk their parent chain.
+    template <class Wants, class F>
+    void ForEachLiveComponent(Wants&& wants, F&& f);
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    void ForEachLiveComponent(F&& f) {
+        ForEachLiveComponent([](const Component&) { return true; }, std::forward<F>(f));
+    }
 
     RuntimeOptions options_;
     Resources resources_;
@@ -225,6 +232,7 @@ private:
     int instantiateDepth_ = 0;
     bool quitRequested_ = false;
     bool quitting_ = false;
+    bool startsPending_ = false;  // a component was enabled that has not started yet
     bool shutDown_ = false;
     int targetFrameRate_ = -1;
     uint64_t nextObjectOrder_ = 1;

@@ -82,6 +82,47 @@ TEST(RuntimeTest, ComponentAddedAtRunTimeAwakensAtOnceAndStartsNextFrame) {
     EXPECT_EQ(p.updates, 1);
 }
 
+// Enables the given probe's object from its own Start: an enabling in the middle of the start walk.
+class Enabler : public Component {
+public:
+    explicit Enabler(GameObject& target) : target_(target) {}
+
+protected:
+    void Start() override { target_.SetActive(true); }
+
+private:
+    GameObject& target_;
+};
+
+TEST(RuntimeTest, AComponentEnabledAfterQuietFramesStillStartsTheNextFrame) {
+    Journal j;
+    Runtime rt(Options());
+    rt.RegisterScene(0, {"Main", [](Runtime&) {}});
+    rt.Boot();
+    auto& early = rt.CreateObject("Early");  // before the enabler in the walk
+    auto& sleeper = early.AddComponent<Probe>(j, "E");
+    early.SetActive(false);
+    auto& disabled = rt.CreateObject("Disabled").AddComponent<Probe>(j, "D");
+    disabled.SetEnabled(false);
+    j.steps.clear();
+    for (int i = 0; i < 3; ++i) rt.Step(0.f);
+    EXPECT_TRUE(j.steps.empty());
+
+    disabled.SetEnabled(true);
+    rt.Step(0.f);
+    EXPECT_EQ(j.steps.back(), "D:Start");
+    EXPECT_EQ(disabled.updates, 1);
+
+    // Enabled by a Start later in the same walk: it starts the frame after.
+    rt.CreateObject("Enabler").AddComponent<Enabler>(early);
+    j.steps.clear();
+    rt.Step(0.f);
+    EXPECT_EQ(j.steps, (std::vector<std::string>{"E:OnEnable"}));
+    rt.Step(0.f);
+    EXPECT_EQ(j.steps.back(), "E:Start");
+    EXPECT_EQ(sleeper.updates, 1);
+}
+
 TEST(RuntimeTest, DestructionTakesEffectAtTheEndOfTheFrame) {
     Journal j;
     Runtime rt(Options());

@@ -9,6 +9,7 @@
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/money/diamond_system.h"
+#include "game/economy/money/money_system.h"
 #include "game/economy/selling/sell_area_manager.h"
 #include "game/economy/selling/sell_area_save.h"
 #include "game/economy/selling/sell_area_tip.h"
@@ -65,7 +66,8 @@ struct PayoutCase {
 
 TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
     // Prices with the built-in lists: level 1 sells for 44, level 2 for 96 and 1 diamond, level 4
-    // for 20 x 16 x 1.4 and 4 diamonds; 1.4 as a float is a little less, so 447 is reported.
+    // for 20 x 16 x 1.4 and 4 diamonds; 1.4 as a float is a little less (447.99999), and the
+    // transaction reports the change rounded: 448.
     const std::vector<PayoutCase> cases{
         {"CriticalAtChanceOne",
          1.f,
@@ -112,7 +114,7 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
          1.f,
          4,
          1.f,
-         447,
+         448,
          "sold_slime_level_5",
          {{4, "sold_slime_level_5_bonus"}, {4, "sold_slime_level_5"}},
          0,
@@ -125,7 +127,7 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
          {},
          4,
          1.f,
-         447,
+         448,
          "sold_slime_level_5",
          {{4, "sold_slime_level_5"}},
          0,
@@ -173,6 +175,7 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
         sellArea->criticalSellMultiplier = [v = c.criticalMultiplier] { return v; };
         ClearAnalytics(game);
         const int64_t diamondsBefore = Game::DiamondSystem::Current();
+        const double moneyBefore = Game::MoneySystem::LevelCurrentMoney();
 
         if (c.multiplyAmount == 1.f)
             sellArea->Sold(c.levelingIndex);
@@ -184,6 +187,10 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
         auto money = Calls(game, "transaction", "money");
         ASSERT_EQ(money.size(), 1u);
         EXPECT_EQ(money[0]["amount"], c.money);
+        const double earned = Game::MoneySystem::LevelCurrentMoney() - moneyBefore;
+        EXPECT_NEAR(earned, c.money, 0.5);
+        // Texts show whole units, cut off like every money figure of the game.
+        const std::string shownMoney = "$" + std::to_string(static_cast<int64_t>(earned));
         EXPECT_EQ(money[0]["source"], c.moneySource);
         std::vector<std::pair<int64_t, std::string>> diamonds;
         int64_t gained = 0;
@@ -210,13 +217,13 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
         if (c.shownDiamonds.empty()) {
             InformationText* info = ActiveOne<InformationText>();
             ASSERT_NE(info, nullptr);
-            EXPECT_EQ(info->infoText->text, "$" + std::to_string(c.money));
+            EXPECT_EQ(info->infoText->text, shownMoney);
             EXPECT_EQ(info->infoText->color, moneyColour);
             EXPECT_EQ(ActiveOne<EarningText>(), nullptr);
         } else {
             EarningText* earning = ActiveOne<EarningText>();
             ASSERT_NE(earning, nullptr);
-            EXPECT_EQ(earning->moneyText->text, "$" + std::to_string(c.money));
+            EXPECT_EQ(earning->moneyText->text, shownMoney);
             EXPECT_EQ(earning->moneyText->color, moneyColour);
             EXPECT_EQ(earning->diamondText->text, c.shownDiamonds);
             EXPECT_EQ(earning->diamondText->color,
