@@ -265,6 +265,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     StopSequences(&c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    destroyedSinceSweep_ = true;
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -275,6 +276,7 @@ void Runtime::DestroyNow(GameObject& object) {
         DestroyComponentNow(*object.components_[i]);
     object.pendingDestroy_ = true;
     object.destroyed_ = true;
+    destroyedSinceSweep_ = true;
     if (Transform* p = object.transform_.parent_) {
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform_),
@@ -284,6 +286,8 @@ void Runtime::DestroyNow(GameObject& object) {
 }
 
 void Runtime::RemoveDestroyed() {
+    // Most frames destroy nothing: the sweep over every object is skipped then.
+    if (!std::exchange(destroyedSinceSweep_, false)) return;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     for (auto& o : objects_)
         std::erase_if(o->components_,

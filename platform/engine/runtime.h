@@ -232,7 +232,8 @@ private:
     int instantiateDepth_ = 0;
     bool quitRequested_ = false;
     bool quitting_ = false;
-    bool startsPending_ = false;  // a component was enabled that has not started yet
+    bool startsPending_ = false;        // a component was enabled that has not started yet
+    bool destroyedSinceSweep_ = false;  // destroyed objects or components wait for removal
     bool shutDown_ = false;
     int targetFrameRate_ = -1;
     uint64_t nextObjectOrder_ = 1;

@@ -4,10 +4,12 @@ namespace Engine {
 
 // How the physics world steps. The defaults suit the game's crowd of small circles whose
 // velocities are set every frame: contacts only have to keep the balls apart, not stack them
-// perfectly, so fewer solver iterations than the usual 8/3 are enough (bench/physics_bench
-// compares the costs).
+// perfectly, so fewer solver iterations than the usual 8/3 are enough. With 4 velocity iterations
+// the balls of a settled pile overlap by 5.1 thousandths of a unit on average (6 give 4.1; a
+// ball's radius is 0.5), and a crowded frame costs about a sixth less than with 6
+// (bench/physics_bench and bench/frame_bench).
 struct PhysicsSettings {
-    int velocityIterations = 6;
+    int velocityIterations = 4;
     int positionIterations = 2;
     // A longer frame (a hitch, a stop in the debugger) is simulated as this long, so the crowd
     // never jumps through walls after a pause.

@@ -78,7 +78,7 @@ size_t PhysicsWorld::OverlapCircle(Vector2 centre, float radius, LayerMask mask,
     if (!(radius >= 0.f)) return 0;
     detail::PhysicsState& s = *state_;
     s.SyncBeforeUse();
-    Collect(s.world, detail::ToB2(centre), radius, mask, s.candidates);
+    Collect(s.world, detail::ToB2(centre), detail::ToB2(radius), mask, s.candidates);
     for (const Candidate& c : s.candidates) out.push_back(c.collider);
     return out.size();
 }
@@ -98,7 +98,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     Vector3 p = ray.origin + d * t;
     detail::PhysicsState& s = *state_;
     s.SyncBeforeUse();
-    Collect(s.world, {p.x, p.y}, 0.f, mask, s.candidates);
+    Collect(s.world, detail::ToB2(p.XY()), 0.f, mask, s.candidates);
     if (s.candidates.empty()) return std::nullopt;
     return RaycastHit{
         s.candidates.front().collider, {p.x, p.y, 0.f}, t, {0.f, 0.f, d.z > 0.f ? -1.f : 1.f}};
@@ -114,8 +114,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast2D(Vector2 origin, Vector2 direct
     ClosestRay ray(mask);
     s.world.RayCast(&ray, detail::ToB2(origin), detail::ToB2(origin + d * distance));
     if (!ray.hit_) return std::nullopt;
+    const Vector2 point = detail::FromB2(ray.point_);
     return RaycastHit{ray.hit_,
-                      {ray.point_.x, ray.point_.y, 0.f},
+                      {point.x, point.y, 0.f},
                       ray.fraction_ * distance,
                       {ray.normal_.x, ray.normal_.y, 0.f}};
 }

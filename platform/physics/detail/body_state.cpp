@@ -7,7 +7,7 @@ void PhysicsState::AddBody(Rigidbody& rb) {
     Vector3 p = t.GetPosition();
     b2BodyDef def;
     def.type = rb.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
-    def.position = {p.x, p.y};
+    def.position = ToB2(p.XY());
     def.fixedRotation = true;
     def.bullet = false;
     def.linearDamping = 0.f;

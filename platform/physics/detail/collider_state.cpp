@@ -29,13 +29,13 @@ b2Fixture* PhysicsState::CreateFixture(b2Body& body, const Collider& collider, b
     b2FixtureDef def;
     if (collider.shape() == Collider::Shape::Circle) {
         circle.m_radius =
-            std::max(static_cast<const CircleCollider&>(collider).radius(), kMinRadius);
+            std::max(ToB2(static_cast<const CircleCollider&>(collider).radius()), kMinRadius);
         circle.m_p = offset;
         def.shape = &circle;
     } else {
         Vector2 half = static_cast<const BoxCollider&>(collider).halfExtents();
-        box.SetAsBox(std::max(half.x, kMinHalfExtent), std::max(half.y, kMinHalfExtent), offset,
-                     angle);
+        box.SetAsBox(std::max(ToB2(half.x), kMinHalfExtent), std::max(ToB2(half.y), kMinHalfExtent),
+                     offset, angle);
         def.shape = &box;
     }
     def.friction = settings.friction;
@@ -62,7 +62,7 @@ void PhysicsState::AttachCollider(Collider& c, const Rigidbody* leaving) {
         b2Vec2 offset = b2Vec2_zero;
         if (&rb->gameObject() != &c.gameObject()) {
             Vector3 delta = t.GetPosition() - rb->transform().GetPosition();
-            offset = {delta.x, delta.y};
+            offset = ToB2(delta.XY());
         }
         c.fixture_ = CreateFixture(*rb->body_, c, offset, angle);
         c.rigidbody_ = rb;
@@ -72,7 +72,7 @@ void PhysicsState::AttachCollider(Collider& c, const Rigidbody* leaving) {
     Vector3 p = t.GetPosition();
     b2BodyDef def;
     def.type = b2_staticBody;
-    def.position = {p.x, p.y};
+    def.position = ToB2(p.XY());
     def.angle = angle;
     c.staticBody_ = world.CreateBody(&def);
     c.fixture_ = CreateFixture(*c.staticBody_, c, b2Vec2_zero, 0.f);

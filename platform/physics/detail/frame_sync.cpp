@@ -33,7 +33,7 @@ void PhysicsState::SyncStatics() {
             continue;
         b2Body& body = *slot.collider->staticBody_;
         WakeContacts(body);
-        body.SetTransform({p.x, p.y}, angle * kDegToRad);
+        body.SetTransform(ToB2(p.XY()), angle * kDegToRad);
         slot.position = {p.x, p.y};
         slot.angleDegrees = angle;
         WakeOverlapping wake;
@@ -49,7 +49,7 @@ void PhysicsState::SyncMovedTransforms() {
         Transform& t = *slot.transform;
         if (t.localPosition == slot.written) continue;
         Vector3 p = t.GetPosition();
-        slot.body->SetTransform({p.x, p.y}, 0.f);
+        slot.body->SetTransform(ToB2(p.XY()), 0.f);
         slot.body->SetAwake(true);
         if (p.z != 0.f) t.SetPosition({p.x, p.y, 0.f});
         slot.written = t.localPosition;
@@ -63,7 +63,7 @@ void PhysicsState::WriteBack() {
     const Transform* lastParent = nullptr;
     bool lastAtOrigin = false;
     for (BodySlot& slot : bodies) {
-        const b2Vec2& p = slot.body->GetPosition();
+        const Vector2 p = FromB2(slot.body->GetPosition());
         Transform& t = *slot.transform;
         const Transform* parent = t.parent();
         if (parent && parent != lastParent) {
