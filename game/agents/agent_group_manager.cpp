@@ -7,15 +7,18 @@
 #include <map>
 
 #include "core/leveling/level_system.h"
+#include "core/pooling/pooling_system.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/agents/particle_pool.h"
 #include "game/agents/settings/agent_settings.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/money/money_system.h"
 #include "game/economy/selling/sell_area_manager.h"
+#include "game/economy/upgrade_chance.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
 #include "platform/engine/log.h"
@@ -27,9 +30,17 @@ using Analytics::MorvaneEvents;
 using Events::AgentEvents;
 using Events::GameEvents;
 
+using KelvraCore::Pooling::PoolTags;
+
 namespace {
 constexpr const char* kPurchaseSource = "purchase_new_slime";
+
+// The sparkle of a free extra group, at its centre.
+void PlayPurchaseEffect(PoolTags tag, Engine::Vector3 at) {
+    Engine::GameObject& effect = KelvraCore::Pooling::PoolingSystem::GetPoolObject(tag);
+    if (auto* pool = effect.GetComponent<ParticlePool>()) pool->Execute(at);
 }
+}  // namespace
 
 void AgentGroupManager::OnEnable() {
     GameEvents::OnAreaExpanded.AddListener(this, &AgentGroupManager::OnAreaExpanded);
@@ -127,7 +138,17 @@ void AgentGroupManager::PurchaseAgentGroup() {
     MoneySystem::Spend(price, kPurchaseSource, false);
     Engine::Vector3 center;
     CreateRandomColoringAgentGroup(center);
-    // The free-colour and free-level chances arrive with the major upgrades.
+    // The upgrades' extra groups come on top, without a capacity or spawn-rate check.
+    if (freeColoringChance && PassesChance(freeColoringChance())) {
+        Analytics::MorvaneEvents::MajorUpgradesAddJellyFreeColoring();
+        CreateRandomColoringAgentGroup(center);
+        PlayPurchaseEffect(PoolTags::FreeColoringJellyParticle, center);
+    }
+    if (freeLevelingChance && PassesChance(freeLevelingChance())) {
+        Analytics::MorvaneEvents::MajorUpgradesAddJellyFreeLeveling();
+        CreateLevelingGroup(1, center);
+        PlayPurchaseEffect(PoolTags::FreeBronzeJellyParticle, center);
+    }
 }
 
 void AgentGroupManager::PurchaseAgentGroup(int coloringIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,14 @@ public:
 
     int32_t totalAgentCount = 0;
     int32_t groupCount = 0;
+
+    // --- upgrade effects, set by the major upgrades once they exist
+    // The chance (0 to 1) that a purchase brings a second, free group of a random colour, while
+    // that upgrade is activated; none: not activated.
+    std::function<float()> freeColoringChance;
+    // The chance that a purchase brings a free level-1 group as well, while that upgrade is
+    // activated; none: not activated.
+    std::function<float()> freeLevelingChance;
 
     void Init();
 

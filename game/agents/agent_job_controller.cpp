@@ -4,8 +4,10 @@
 
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
+#include "game/agents/elevator_job.h"
 #include "game/agents/jobs/agent_job_scratch.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/agents/propeller_job.h"
 #include "game/agents/sell_job.h"
 #include "game/dev/creative_menu.h"
 #include "game/economy/area/area_expanding_manager.h"
@@ -20,6 +22,21 @@ namespace Game {
 
 using Events::AgentEvents;
 using Events::GameEvents;
+
+namespace {
+
+// A dragged group is taken once this many of its jellies are within reach of the elevator, whose
+// reach grows with the play area.
+constexpr float kElevatorMinAgentCount = 3.f;
+constexpr float kElevatorRadius = 3.f;
+// A falling group is caught by a propeller point that this many of its jellies touch.
+constexpr int32_t kPropellerMinAgentCount = 3;
+
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
 
 void AgentJobController::Awake() {
     const AgentSettings settings = AgentSettings::Get() ? *AgentSettings::Get() : AgentSettings{};
@@ -98,10 +115,14 @@ void AgentJobController::ExecuteJobs() {
     }
 
     SaleChecks();
+    ElevatorChecks();
+    PropellerChecks();
 
     _blocked.clear();
     MergeControl(_blocked);
     SaleControl(_blocked);
+    ElevatorControl(_blocked);
+    PropellerControl(_blocked);
 }
 
 void AgentJobController::SaleChecks() {
@@ -138,10 +159,75 @@ void AgentJobController::SaleControl(std::vector<int32_t>& blocked) {
     auto* manager = AgentGroupManager::Instance();
     if (!manager) return;
     for (AgentGroup* g : _saleCandidates) {
-        if (std::find(blocked.begin(), blocked.end(), g->Id) != blocked.end()) continue;
+        if (Contains(blocked, g->Id)) continue;
         blocked.push_back(g->Id);
         manager->SellGroup(*g);
         return;  // one sale per frame
+    }
+}
+
+void AgentJobController::ElevatorChecks() {
+    _elevatorCandidates.clear();
+    if (_isGameOver || !elevator || !elevator->IsElevatorActive()) return;
+    auto* area = AreaExpandingManager::Instance();
+    const float radius = (area ? area->ScaleFactor() : 1.f) * kElevatorRadius;
+    const Engine::Vector2 collectPoint = elevator->GetCollectPoint();
+    for (size_t i = 0; i < _agentGroups.size() && i < _internals.size(); ++i) {
+        AgentGroup& g = *_agentGroups[i];
+        if (!g.IsActivated || !g.HasInput) continue;
+        if (g.LevelingIndex != elevator->CurrentWishLevelingIndex() ||
+            g.ColoringIndex != elevator->CurrentWishColoringIndex())
+            continue;
+        int32_t inElevator = 0;
+        ElevatorJob job;
+        job.InternalAgents = _internals[i];
+        job.ElevatorPosition = collectPoint;
+        job.ElevatorRadius = radius;
+        job.ElevatorMinAgentCount = kElevatorMinAgentCount;
+        job.InternalAgentsInElevatorCount = std::span<int32_t>(&inElevator, 1);
+        job.Run();
+        if (float(inElevator) >= kElevatorMinAgentCount) _elevatorCandidates.push_back(&g);
+    }
+}
+
+void AgentJobController::ElevatorControl(std::vector<int32_t>& blocked) {
+    if (!elevator) return;
+    for (AgentGroup* g : _elevatorCandidates) {
+        if (Contains(blocked, g->Id)) continue;
+        blocked.push_back(g->Id);
+        elevator->Collect(*g);
+        return;  // one collection per frame
+    }
+}
+
+void AgentJobController::PropellerChecks() {
+    _propellerCandidates.clear();
+    if (_isGameOver || !propeller || !propeller->IsPropellerActivated()) return;
+    float radius = 0.f;
+    _propellerPoints.clear();
+    propeller->GetPointValues(_propellerPoints, radius);
+    for (size_t i = 0; i < _agentGroups.size() && i < _internals.size(); ++i) {
+        AgentGroup& g = *_agentGroups[i];
+        if (g.IsActivated || !g.CanUsePropeller || g.HasInput || g.LevelingIndex != 0) continue;
+        _propellerCounts.assign(_propellerPoints.size(), 0);
+        PropellerJob job;
+        job.InternalAgents = _internals[i];
+        job.PropellerRadius = radius;
+        job.PropellerPoints = _propellerPoints;
+        job.InternalAgentsInPropellerCount = _propellerCounts;
+        job.Run();
+        const int point = PropellerJob::SelectedPoint(_propellerCounts, kPropellerMinAgentCount);
+        if (point >= 0) _propellerCandidates.emplace_back(&g, point);
+    }
+}
+
+void AgentJobController::PropellerControl(std::vector<int32_t>& blocked) {
+    if (!propeller) return;
+    for (auto [g, point] : _propellerCandidates) {
+        if (Contains(blocked, g->Id)) continue;
+        blocked.push_back(g->Id);
+        propeller->SetResults(*g, point);
+        return;  // one catch per frame
     }
 }
 
@@ -152,9 +238,7 @@ void AgentJobController::MergeControl(std::vector<int32_t>& blocked) {
     auto* manager = AgentGroupManager::Instance();
     auto* leveling = AgentLevelingManager::Instance();
     if (!manager || !leveling) return;
-    auto isBlocked = [&](int32_t id) {
-        return std::find(blocked.begin(), blocked.end(), id) != blocked.end();
-    };
+    auto isBlocked = [&](int32_t id) { return Contains(blocked, id); };
     for (size_t i = 0; i < _agentGroups.size() && i < _mergeTable.size(); ++i) {
         const int32_t id = _mergeTable[i];
         if (id < 0 || isBlocked(id)) continue;

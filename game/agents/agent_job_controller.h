@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "game/agents/feature_hooks.h"
 #include "game/agents/jobs/agent_main_job.h"
 #include "game/agents/jobs/external_grid.h"
 #include "game/agents/settings/agent_settings.h"
@@ -12,12 +14,19 @@ namespace Game {
 
 class AgentGroup;
 
-// Each frame decides how every jelly moves and which groups merge or are sold: the movement jobs
-// of all groups run in parallel from the state cached at the start of the frame and are applied
-// in group order, so the outcome equals computing the groups one after another. Then at most one
-// merge and one sale happen, a group handled by the merge being left alone by the sale.
+// Each frame decides how every jelly moves and which groups merge, are sold, are taken by the
+// elevator or are caught by the propeller: the movement jobs of all groups run in parallel from
+// the state cached at the start of the frame and are applied in group order, so the outcome
+// equals computing the groups one after another. Then at most one merge, one sale, one elevator
+// collection and one propeller catch happen, in that order, a group handled by an earlier one
+// being left alone by the later ones.
 class AgentJobController : public Engine::Component {
 public:
+    // The level's elevator and propeller, when it has them; whoever sets one clears it again
+    // before going away.
+    ElevatorHook* elevator = nullptr;
+    PropellerHook* propeller = nullptr;
+
     void OnAddGroup(AgentGroup* group);
     void OnRemoveGroup(AgentGroup* group);
     void OnLevelCompleted() { _isGameOver = true; }
@@ -28,6 +37,12 @@ public:
     bool isGameOver() const { return _isGameOver; }
     // The groups found standing in the sell area this frame, in group order.
     const std::vector<AgentGroup*>& SaleCandidates() const { return _saleCandidates; }
+    // The dragged groups that reached the elevator this frame, in group order.
+    const std::vector<AgentGroup*>& ElevatorCandidates() const { return _elevatorCandidates; }
+    // The falling groups that touched a propeller point this frame, with the point, in group order.
+    const std::vector<std::pair<AgentGroup*, int>>& PropellerCandidates() const {
+        return _propellerCandidates;
+    }
 
 protected:
     void Awake() override;
@@ -41,6 +56,10 @@ private:
     // their jellies inside the sell area.
     void SaleChecks();
     void SaleControl(std::vector<int32_t>& blocked);
+    void ElevatorChecks();
+    void ElevatorControl(std::vector<int32_t>& blocked);
+    void PropellerChecks();
+    void PropellerControl(std::vector<int32_t>& blocked);
 
     float _lastMergeTime = 0.f;
     bool _isGameOver = false;
@@ -55,6 +74,10 @@ private:
     std::vector<std::span<InternalAgentParams>> _internals;
     ExternalGrid _grid;
     std::vector<AgentGroup*> _saleCandidates;
+    std::vector<AgentGroup*> _elevatorCandidates;
+    std::vector<std::pair<AgentGroup*, int>> _propellerCandidates;
+    std::vector<Engine::Vector2> _propellerPoints;
+    std::vector<int32_t> _propellerCounts;
     std::vector<int32_t> _blocked;  // group ids handled by a control this frame
     int32_t _inSellAreaCount = 0;
 };

@@ -13,7 +13,7 @@
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
-#include "game/economy/selling/sale_chance.h"
+#include "game/economy/upgrade_chance.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
 #include "game/ui/floating_texts/bonus_or_critical_text.h"
