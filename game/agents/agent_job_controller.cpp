@@ -36,6 +36,26 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+AgentGroup* GroupOf(AgentGroup* candidate) {
+    return candidate;
+}
+AgentGroup* GroupOf(const std::pair<AgentGroup*, int>& candidate) {
+    return candidate.first;
+}
+
+// The first candidate whose group no earlier control took this frame, now taken; null if none.
+template <class Candidate>
+const Candidate* TakeFirstFree(const std::vector<Candidate>& candidates,
+                               std::vector<int32_t>& blocked) {
+    for (const Candidate& c : candidates) {
+        const int32_t id = GroupOf(c)->Id;
+        if (Contains(blocked, id)) continue;
+        blocked.push_back(id);
+        return &c;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void AgentJobController::Awake() {
@@ -158,12 +178,7 @@ void AgentJobController::SaleControl(std::vector<int32_t>& blocked) {
     if (creative && creative->IsEnabled() && !creative->CanSellJellies) return;
     auto* manager = AgentGroupManager::Instance();
     if (!manager) return;
-    for (AgentGroup* g : _saleCandidates) {
-        if (Contains(blocked, g->Id)) continue;
-        blocked.push_back(g->Id);
-        manager->SellGroup(*g);
-        return;  // one sale per frame
-    }
+    if (auto* taken = TakeFirstFree(_saleCandidates, blocked)) manager->SellGroup(**taken);
 }
 
 void AgentJobController::ElevatorChecks() {
@@ -192,12 +207,7 @@ void AgentJobController::ElevatorChecks() {
 
 void AgentJobController::ElevatorControl(std::vector<int32_t>& blocked) {
     if (!elevator) return;
-    for (AgentGroup* g : _elevatorCandidates) {
-        if (Contains(blocked, g->Id)) continue;
-        blocked.push_back(g->Id);
-        elevator->Collect(*g);
-        return;  // one collection per frame
-    }
+    if (auto* taken = TakeFirstFree(_elevatorCandidates, blocked)) elevator->Collect(**taken);
 }
 
 void AgentJobController::PropellerChecks() {
@@ -223,12 +233,8 @@ void AgentJobController::PropellerChecks() {
 
 void AgentJobController::PropellerControl(std::vector<int32_t>& blocked) {
     if (!propeller) return;
-    for (auto [g, point] : _propellerCandidates) {
-        if (Contains(blocked, g->Id)) continue;
-        blocked.push_back(g->Id);
-        propeller->SetResults(*g, point);
-        return;  // one catch per frame
-    }
+    if (auto* taken = TakeFirstFree(_propellerCandidates, blocked))
+        propeller->SetResults(*taken->first, taken->second);
 }
 
 void AgentJobController::MergeControl(std::vector<int32_t>& blocked) {

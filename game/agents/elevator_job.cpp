@@ -1,18 +1,18 @@
 #include "game/agents/elevator_job.h"
 
+#include "game/agents/reach_count.h"
+
 namespace Game {
 
+// The needed number is a float here: a whole count compares with it as a float.
 void ElevatorJob::Execute(size_t index) const {
-    int32_t& count = InternalAgentsInElevatorCount[0];
-    if (!(float(count) < ElevatorMinAgentCount)) return;
-    if ((InternalAgents[index].Position - ElevatorPosition).Magnitude() < ElevatorRadius) ++count;
+    CountIfInReach(InternalAgents, index, ElevatorPosition, ElevatorRadius, ElevatorMinAgentCount,
+                   InternalAgentsInElevatorCount[0]);
 }
 
 void ElevatorJob::Run() const {
-    for (size_t i = 0; i < InternalAgents.size(); ++i) {
-        if (!(float(InternalAgentsInElevatorCount[0]) < ElevatorMinAgentCount)) return;
-        Execute(i);
-    }
+    CountInReach(InternalAgents, ElevatorPosition, ElevatorRadius, ElevatorMinAgentCount,
+                 InternalAgentsInElevatorCount[0]);
 }
 
 }  // namespace Game
