@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     Register("BM_PhysicsStepContinuous", BM_PhysicsStepContinuous, {{950}}, 600);
     Register("BM_PhysicsStepContinuous", BM_PhysicsStepContinuous, {{5000}}, 60);
     Register("BM_PhysicsStepIterations", BM_PhysicsStepIterations,
-             {{950, 4, 1}, {950, 4, 2}, {950, 5, 2}, {950, 6, 2}, {950, 8, 3}}, 600);
+             {{950, 3, 2}, {950, 4, 1}, {950, 4, 2}, {950, 5, 2}, {950, 6, 2}, {950, 8, 3}}, 600);
     Register("BM_PhysicsStepIterations", BM_PhysicsStepIterations,
              {{5000, 4, 1}, {5000, 6, 2}, {5000, 8, 3}}, 120);
     benchmark::Initialize(&argc, argv);

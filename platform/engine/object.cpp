@@ -152,6 +152,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    mayUpdate_ = true;
+    mayLateUpdate_ = true;
     runtime_->OnComponentAttached(*this, ref);
 }
 

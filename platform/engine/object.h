@@ -166,6 +166,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     LifeTokenPtr life_ = std::make_shared<int>(0);
     bool activeSelf_ = true;
+    // False once every component has shown it has no Update (or LateUpdate) of its own: the
+    // frame then passes the object by without looking at its components. Attaching resets them.
+    bool mayUpdate_ = true;
+    bool mayLateUpdate_ = true;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
     int scene_ = 0;

@@ -214,6 +214,33 @@ void Runtime::RunStarts() {
         });
 }
 
+// Update or LateUpdate of every started, enabled component of an active object, in creation
+// order. Objects whose components all lack the step are remembered and passed by from then on:
+// in a crowd of jellies that saves reaching into thousands of scattered components each frame.
+void Runtime::RunFrameSteps(bool GameObject::*mayStep, bool Component::*hasStep,
+                            void (Component::*step)()) {
+    size_t count = objects_.size();
+    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (!(o.*mayStep)) continue;
+        bool anyStep = false;
+        enum class Active { Unknown, Yes, No } active = Active::Unknown;
+        size_t n = o.components_.size();
+        for (size_t j = 0; j < n && j < o.components_.size(); ++j) {
+            Component& c = *o.components_[j];
+            if (!(c.*hasStep)) continue;
+            anyStep = true;
+            if (c.destroyed_ || !c.awoken_ || !c.started_ || !c.enabled_) continue;
+            if (active == Active::Unknown)
+                active = o.activeInHierarchy() ? Active::Yes : Active::No;
+            if (active == Active::No) break;
+            (c.*step)();
+        }
+        // Nothing of this object ran, so nothing can have attached a component to it meanwhile.
+        if (!anyStep) o.*mayStep = false;
+    }
+}
+
 // ------------------------------------------------------- frame
 
 void Runtime::Step(float realDeltaSeconds, bool draw) {
@@ -229,14 +256,10 @@ void Runtime::Step(float realDeltaSeconds, bool draw) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyUpdate(*this);
     RunStarts();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedUpdate(*this);
-    ForEachLiveComponent(
-        [](const Component& c) { return c.started_ && c.enabled_ && c.hasUpdate_; },
-        [](Component& c) { c.Update(); });
+    RunFrameSteps(&GameObject::mayUpdate_, &Component::hasUpdate_, &Component::Update);
     RunSequences();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PostUpdate(*this);
-    ForEachLiveComponent(
-        [](const Component& c) { return c.started_ && c.enabled_ && c.hasLateUpdate_; },
-        [](Component& c) { c.LateUpdate(); });
+    RunFrameSteps(&GameObject::mayLateUpdate_, &Component::hasLateUpdate_, &Component::LateUpdate);
     if (draw)
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
 

@@ -186,6 +186,8 @@ private:
     void Disable(Component& component);
     void ActivatePending();
     void RunStarts();
+    void RunFrameSteps(bool GameObject::*mayStep, bool Component::*hasStep,
+                       void (Component::*step)());
     void RunSequences();
     bool ResumeIfDue(RunningSequence& running);
     void ArmWait(Sequence::promise_type& promise);

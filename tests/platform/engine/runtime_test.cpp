@@ -123,6 +123,21 @@ TEST(RuntimeTest, AComponentEnabledAfterQuietFramesStillStartsTheNextFrame) {
     EXPECT_EQ(sleeper.updates, 1);
 }
 
+TEST(RuntimeTest, AnObjectPassedByForHavingNoFrameStepsRunsTheStepsOfANewComponent) {
+    Journal j;
+    Runtime rt(Options());
+    rt.RegisterScene(0, {"Main", [](Runtime&) {}});
+    rt.Boot();
+    auto& quiet = rt.CreateObject("Quiet");
+    quiet.AddComponent<Other>();
+    for (int i = 0; i < 3; ++i) rt.Step(0.f);  // learns that Other has no Update
+
+    auto& late = quiet.AddComponent<Probe>(j, "P");
+    rt.Step(0.f);
+    rt.Step(0.f);
+    EXPECT_EQ(late.updates, 2);
+}
+
 TEST(RuntimeTest, DestructionTakesEffectAtTheEndOfTheFrame) {
     Journal j;
     Runtime rt(Options());
