@@ -183,22 +183,29 @@ void Runtime::ActivatePending() {
     }
 }
 
+// Calls f on each awake, not destroyed component of the object that `wants` accepts, if the object
+// is active. `wants` is asked first of every component (it may keep count of what it saw); the
+// object's parent chain is walked once, before the first call, and only if a call is due.
+template <class Wants, class F>
+void Runtime::ForEachLiveComponentOf(GameObject& o, Wants&& wants, F&& f) {
+    auto& components = o.components_;
+    enum class Active { Unknown, Yes, No } active = Active::Unknown;
+    size_t n = components.size();
+    for (size_t j = 0; j < n && j < components.size(); ++j) {
+        Component& c = *components[j];
+        if (!wants(c) || c.destroyed_ || !c.awoken_) continue;
+        if (active == Active::Unknown) active = o.activeInHierarchy() ? Active::Yes : Active::No;
+        if (active == Active::No) return;
+        f(c);
+    }
+}
+
 template <class Wants, class F>
 void Runtime::ForEachLiveComponent(Wants&& wants, F&& f) {
     size_t count = objects_.size();
     for (size_t i = 0; i < count && i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
-        // Worked out once per object, before its first call (as if asked up front).
-        enum class Active { Unknown, Yes, No } active = Active::Unknown;
-        size_t n = o.components_.size();
-        for (size_t j = 0; j < n && j < o.components_.size(); ++j) {
-            Component& c = *o.components_[j];
-            if (c.destroyed_ || !c.awoken_ || !wants(c)) continue;
-            if (active == Active::Unknown)
-                active = o.activeInHierarchy() ? Active::Yes : Active::No;
-            if (active == Active::No) break;
-            f(c);
-        }
+        ForEachLiveComponentOf(o, wants, f);
     }
 }
 
@@ -224,18 +231,14 @@ void Runtime::RunFrameSteps(bool GameObject::*mayStep, bool Component::*hasStep,
         GameObject& o = *objects_[i];
         if (!(o.*mayStep)) continue;
         bool anyStep = false;
-        enum class Active { Unknown, Yes, No } active = Active::Unknown;
-        size_t n = o.components_.size();
-        for (size_t j = 0; j < n && j < o.components_.size(); ++j) {
-            Component& c = *o.components_[j];
-            if (!(c.*hasStep)) continue;
-            anyStep = true;
-            if (c.destroyed_ || !c.awoken_ || !c.started_ || !c.enabled_) continue;
-            if (active == Active::Unknown)
-                active = o.activeInHierarchy() ? Active::Yes : Active::No;
-            if (active == Active::No) break;
-            (c.*step)();
-        }
+        ForEachLiveComponentOf(
+            o,
+            [&](const Component& c) {
+                if (!(c.*hasStep)) return false;
+                anyStep = true;
+                return c.started_ && c.enabled_;
+            },
+            [&](Component& c) { (c.*step)(); });
         // Nothing of this object ran, so nothing can have attached a component to it meanwhile.
         if (!anyStep) o.*mayStep = false;
     }

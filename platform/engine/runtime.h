@@ -202,6 +202,8 @@ private:
     // (most of a crowd of jellies) never walk their parent chain.
     template <class Wants, class F>
     void ForEachLiveComponent(Wants&& wants, F&& f);
+    template <class Wants, class F>
+    static void ForEachLiveComponentOf(GameObject& object, Wants&& wants, F&& f);
     template <class F>
     void ForEachLiveComponent(F&& f) {
         ForEachLiveComponent([](const Component&) { return true; }, std::forward<F>(f));
