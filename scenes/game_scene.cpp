@@ -31,8 +31,8 @@ namespace {
 
 // The camera looks at the play area from a fixed height; the camera manager zooms it out as the
 // area grows.
-constexpr Vector3 kCameraPosition{0.f, 5.f, -10.f};
-constexpr float kCameraSize = 9.f;
+constexpr Vector3 kCameraPosition{0.f, 5.8f, -10.f};
+constexpr float kCameraSize = 10.6f;
 
 void BuildBackdrop(Runtime& rt) {
     auto& object = rt.CreateObject("Backdrop");

@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/time.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
@@ -173,13 +174,22 @@ void AgentGroup::PrepareForJobs() {
 std::span<InternalAgentParams> AgentGroup::GetInternalAgentParams(float activateHeight) {
     _params.resize(_internalAgents.size());
     int below = 0;
+    float speedSum = 0.f;
     for (size_t i = 0; i < _internalAgents.size(); ++i) {
         const Agent& agent = *_internalAgents[i];
         _params[i] = {agent.Position, agent.IsSelected ? 1 : 0, agent.CachedVelocity()};
         if (agent.Position.y <= activateHeight) ++below;
+        speedSum += agent.CachedVelocity().Magnitude();
     }
-    if (!IsActivated && !_internalAgents.empty() &&
-        float(below) / float(_internalAgents.size()) > kActivationShare)
+    if (IsActivated || _internalAgents.empty()) return _params;
+
+    const float count = float(_internalAgents.size());
+    const float dt = Engine::Time::deltaTime();
+    _age += dt;
+    // NaN speeds never count as resting.
+    _restTime = speedSum / count < kRestSpeed ? _restTime + dt : 0.f;
+    if (float(below) / count > kActivationShare || _restTime >= kRestDuration ||
+        _age >= kLatestActivation)
         IsActivated = true;
     return _params;
 }

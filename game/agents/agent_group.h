@@ -47,8 +47,16 @@ public:
 
     // Jobs support, each frame.
     void PrepareForJobs();
-    // Also activates the group once more than three quarters of it is below activateHeight.
+    // Also activates the group once more than three quarters of it is below activateHeight, or
+    // once it has come to rest anywhere (a group resting on a tall pile must still be playable),
+    // or at the latest kLatestActivation seconds after it appeared.
     std::span<InternalAgentParams> GetInternalAgentParams(float activateHeight);
+
+    // Below this mean speed (world units per second) a group's jellies count as resting.
+    static constexpr float kRestSpeed = 0.5f;
+    // How long a group must rest before it counts as settled.
+    static constexpr float kRestDuration = 0.5f;
+    static constexpr float kLatestActivation = 4.f;
     void SetVelocities(std::span<const InternalAgentParams> params);
     void AppendExternalAgentParams(std::vector<ExternalAgentParams>& all) const;
 
@@ -67,6 +75,8 @@ private:
     std::vector<Agent*> _internalAgents;
     std::vector<InternalAgentParams> _params;  // reused every frame
     bool _isInitialized = false;
+    float _restTime = 0.f;  // seconds the not yet activated group has been resting
+    float _age = 0.f;       // seconds of play since the group appeared, until it activates
 };
 
 }  // namespace Game

@@ -23,6 +23,7 @@
 #include "game/events/game_events.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/engine/time.h"
 
 namespace Game {
 
@@ -52,6 +53,13 @@ void AgentGroupManager::OnDisable() {
     GameEvents::OnAreaExpanded.RemoveListener(this, &AgentGroupManager::OnAreaExpanded);
     GameEvents::OnAreaExpandValuesCreated.RemoveListener(
         this, &AgentGroupManager::OnAreaExpandValuesCreated);
+}
+
+void AgentGroupManager::Update() {
+    _stuckCheckTimer += Engine::Time::deltaTime();
+    if (_stuckCheckTimer < kStuckCheckInterval) return;
+    _stuckCheckTimer = 0.f;
+    GameStuckControl();
 }
 
 int AgentGroupManager::FirstPopulation() const {
@@ -99,6 +107,19 @@ bool AgentGroupManager::CanAddAgentGroup() const {
     return totalAgentCount < AgentCountLimit();
 }
 
+int AgentGroupManager::ShowLimit() const {
+    return AgentCountLimit() + std::max(0, FirstPopulation());
+}
+
+bool AgentGroupManager::RoomFor(int jellies, std::string_view what) const {
+    if (HasRoomToShow(jellies)) return true;
+    Engine::Log::Warning(
+        fmt::format("{0} of {1} jellies held back: the tray shows at most {2} and "
+                    "holds {3}",
+                    what, jellies, ShowLimit(), totalAgentCount));
+    return false;
+}
+
 AgentGroup* AgentGroupManager::GetGroup(int levelingIndex, int coloringIndex) const {
     for (AgentGroup* g : Groups())
         if (g->LevelingIndex == levelingIndex && g->ColoringIndex == coloringIndex) return g;
@@ -138,13 +159,16 @@ void AgentGroupManager::PurchaseAgentGroup() {
     MoneySystem::Spend(price, kPurchaseSource, false);
     Engine::Vector3 center;
     CreateRandomColoringAgentGroup(center);
-    // The upgrades' extra groups come on top, without a capacity or spawn-rate check.
-    if (freeColoringChance && PassesChance(freeColoringChance())) {
+    // The upgrades' extra groups come on top, without the capacity or spawn-rate check, as long
+    // as the tray can still show them.
+    if (freeColoringChance && PassesChance(freeColoringChance()) &&
+        RoomFor(FirstPopulation(), "A free colour group")) {
         Analytics::MorvaneEvents::MajorUpgradesAddJellyFreeColoring();
         CreateRandomColoringAgentGroup(center);
         PlayPurchaseEffect(PoolTags::FreeColoringJellyParticle, center);
     }
-    if (freeLevelingChance && PassesChance(freeLevelingChance())) {
+    if (freeLevelingChance && PassesChance(freeLevelingChance()) &&
+        RoomFor(PopulationOf(1), "A free level group")) {
         Analytics::MorvaneEvents::MajorUpgradesAddJellyFreeLeveling();
         CreateLevelingGroup(1, center);
         PlayPurchaseEffect(PoolTags::FreeBronzeJellyParticle, center);
@@ -163,12 +187,14 @@ void AgentGroupManager::PurchaseAgentGroup(int coloringIndex) {
 void AgentGroupManager::PurchaseAgentGroupFree(int count) {
     if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
     Engine::Vector3 center;
-    for (int i = 0; i < count; ++i) CreateRandomColoringAgentGroup(center);
+    for (int i = 0; i < count && RoomFor(FirstPopulation(), "A free group"); ++i)
+        CreateRandomColoringAgentGroup(center);
 }
 
 void AgentGroupManager::CreateMultipleAgentGroup(int levelingIndex, int count) {
     Engine::Vector3 center;
-    for (int i = 0; i < count; ++i) {
+    const int population = levelingIndex != 0 ? PopulationOf(levelingIndex) : FirstPopulation();
+    for (int i = 0; i < count && RoomFor(population, "A gift group"); ++i) {
         if (levelingIndex != 0)
             CreateLevelingGroup(levelingIndex, center);
         else
@@ -178,7 +204,16 @@ void AgentGroupManager::CreateMultipleAgentGroup(int levelingIndex, int count) {
 
 void AgentGroupManager::CreateFromPropeller(int count) {
     Engine::Vector3 center;
-    for (int i = 0; i < count; ++i) CreateRandomColoringAgentGroup(center).DontUsePropeller();
+    for (int i = 0; i < count && RoomFor(FirstPopulation(), "A propeller group"); ++i)
+        CreateRandomColoringAgentGroup(center).DontUsePropeller();
+}
+
+int AgentGroupManager::PopulationOf(int levelingIndex) const {
+    auto* leveling = AgentLevelingManager::Instance();
+    if (!leveling) return 0;
+    const int level =
+        levelingIndex <= 0 ? 1 : std::min(levelingIndex, leveling->MaxLevelingIndex());
+    return leveling->GetGroupPopulation(level);
 }
 
 AgentGroup& AgentGroupManager::CreateColoringGroup(int coloringIndex, Engine::Vector3& center) {
@@ -192,8 +227,7 @@ AgentGroup& AgentGroupManager::CreateColoringGroup(int coloringIndex, Engine::Ve
 AgentGroup& AgentGroupManager::CreateLevelingGroup(int levelingIndex, Engine::Vector3& center) {
     auto* leveling = AgentLevelingManager::Instance();
     int level = levelingIndex <= 0 ? 1 : std::min(levelingIndex, leveling->MaxLevelingIndex());
-    AgentGroup& group =
-        _agentGenerator->GenerateNewGroup(level, -1, leveling->GetGroupPopulation(level), center);
+    AgentGroup& group = _agentGenerator->GenerateNewGroup(level, -1, PopulationOf(level), center);
     AddGroup(group);
     return group;
 }
@@ -361,7 +395,12 @@ void AgentGroupManager::OnAreaExpandValuesCreated() {
 
 int AgentGroupManager::NeedHelp() const {
     const int population = std::max(1, FirstPopulation());
-    const int affordable = int(std::floor(MoneySystem::LevelCurrentMoney() / double(population)));
+    // A full tray buys nothing either, whatever the money: without this a player with a little
+    // money and a tray of unpairable colours would wait for help forever.
+    const int affordable =
+        CanAddAgentGroup()
+            ? int(std::floor(std::min(MoneySystem::LevelCurrentMoney() / double(population), 1e6)))
+            : 0;
     if (affordable > 1) return 0;
     auto records = _agentGroupSave->GetAgentGroupDataList();
     if (records.empty()) return 2 - affordable;
@@ -379,7 +418,7 @@ void AgentGroupManager::GameStuckControl() {
     const int n = NeedHelp();
     if (n <= 0) return;
     Engine::Vector3 center;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && RoomFor(FirstPopulation(), "A help group"); ++i) {
         _agentGroupSave->SetNoMoneyHelpCount(_agentGroupSave->NoMoneyHelpCount() + 1);
         MorvaneEvents::NoMoneyHelp(_agentGroupSave->NoMoneyHelpCount());
         CreateRandomColoringAgentGroup(center);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton/singleton.h"
@@ -40,6 +41,11 @@ public:
     AgentGroup* GetGroupWithId(int id) const;
     float GetAgentCrowdRatio() const;
     bool CanAddAgentGroup() const;
+    // The most jellies the tray is built to show: its capacity plus one level-0 group, the room
+    // a purchase at the last free place or a stuck player's help may take. Groups that come
+    // without a capacity check (help, gifts, rewards) are only made while they fit under it.
+    int ShowLimit() const;
+    bool HasRoomToShow(int jellies) const { return totalAgentCount + jellies <= ShowLimit(); }
     static bool IsLevelingIndexSellable(int levelingIndex) { return levelingIndex > 0; }
     AgentGroup* GetGroup(int levelingIndex, int coloringIndex) const;
     std::vector<AgentGroup*> GetAgentGroupsForMergeTutorial() const;
@@ -80,9 +86,15 @@ public:
     void OnAreaExpanded();
     void OnAreaExpandValuesCreated();
 
+    // How often the stuck-player help looks at the tray besides its fixed moments, in seconds
+    // of play: a player who sells the last group or fills the tray with unpairable colours gets
+    // help within this time instead of never.
+    static constexpr float kStuckCheckInterval = 1.f;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     struct Slot {
@@ -93,6 +105,10 @@ private:
     void RebuildDefaultMergeGroups() { _defaultMergeGroups.assign(size_t(groupCount), -1); }
     int FirstPopulation() const;
     int AgentCountLimit() const;
+    // The population of a gift group of this level (clamped as such gifts are).
+    int PopulationOf(int levelingIndex) const;
+    // Whether the tray can show `jellies` more; logs what is held back when it cannot.
+    bool RoomFor(int jellies, std::string_view what) const;
     AgentGroupData DataOf(const AgentGroup& group) const;
 
     std::unique_ptr<AgentGenerator> _agentGenerator;
@@ -103,6 +119,7 @@ private:
     std::vector<int32_t> _defaultMergeGroups;
     bool _isInitialized = false;
     bool _isMergeActive = false;
+    float _stuckCheckTimer = 0.f;
 };
 
 }  // namespace Game

@@ -251,7 +251,9 @@ void AgentJobController::MergeControl(std::vector<int32_t>& blocked) {
         AgentGroup& g = *_agentGroups[i];
         if (isBlocked(g.Id) || g.LevelingIndex >= leveling->MaxLevelingIndex()) continue;
         AgentGroup* partner = manager->GetGroupWithId(id);
-        if (!partner) continue;
+        // Two groups merge only once both have landed: a group still falling past another would
+        // otherwise merge in mid-air, where the player never sees the two meet.
+        if (!partner || !g.IsActivated || !partner->IsActivated) continue;
         _lastMergeTime = now;
         blocked.push_back(g.Id);
         blocked.push_back(id);

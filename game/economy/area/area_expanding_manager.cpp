@@ -145,7 +145,9 @@ void AreaExpandingManager::AreaControl() {
 void AreaExpandingManager::PlaceWalls() {
     const float t = colliderThickness;
     const float halfWidth = _playAreaBounds.extents.x;
-    const float topY = _spawnAreaBounds.max().y + t * 0.5f + 10.f;
+    // A lid right over the tray's rim: new groups appear inside the tray, so nothing needs the
+    // room above it, and no jelly (falling, pushed or dragged) can rise over the HUD.
+    const float topY = std::max(_spawnAreaBounds.max().y, _playAreaBounds.max().y) + t * 0.5f;
     if (topCollider) topCollider->localPosition = {0.f, topY, 0.f};
     if (bottomCollider)
         bottomCollider->localPosition = {0.f, _playAreaBounds.min().y - t * 0.5f, 0.f};

@@ -12,12 +12,12 @@ namespace Game {
 struct PlayAreaSettings {
     static constexpr const char* kResourcePath = "_Kelvra/Area/PlayArea";
 
-    AreaBounds playAreaBounds{{0.f, 5.f, 0.f}, {4.2f, 5.f, 1.f}};
-    AreaBounds spawnAreaBounds{{0.f, 12.5f, 0.f}, {3.f, 1.2f, 1.f}};
+    AreaBounds playAreaBounds{{0.f, 6.f, 0.f}, {4.8f, 6.f, 1.f}};
+    AreaBounds spawnAreaBounds{{0.f, 9.f, 0.f}, {4.f, 3.f, 1.f}};
     float colliderThickness = 2.f;
-    Engine::Vector3 agentGroupsActivatePoint{0.f, 10.f, 0.f};
-    Engine::Vector3 particleLeftPoint{-3.8f, 10.5f, 0.f};
-    Engine::Vector3 particleRightPoint{3.8f, 10.5f, 0.f};
+    Engine::Vector3 agentGroupsActivatePoint{0.f, 7.5f, 0.f};
+    Engine::Vector3 particleLeftPoint{-4.3f, 12.5f, 0.f};
+    Engine::Vector3 particleRightPoint{4.3f, 12.5f, 0.f};
     float trayMargin = 0.5f;  // how far the tray picture reaches past the walkable box
     int trayOrder = -10;      // sorting order of the tray picture
 

@@ -3,6 +3,7 @@
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/economy/buttons/possibility_free_jelly.h"
+#include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -50,15 +51,31 @@ void PossibilityFreeJellyButton::ResetTimer() {
 
 void PossibilityFreeJellyButton::Update() {
     if (!_isShowing) return;
+    // The offer steps aside while the tray has no room to show the jelly it would give.
+    if (mainButtonGo) {
+        const auto* groups = AgentGroupManager::Instance();
+        const auto* leveling = AgentLevelingManager::Instance();
+        const bool fits = !groups || !leveling ||
+                          groups->HasRoomToShow(leveling->GetGroupPopulation(_levelingIndex));
+        if (mainButtonGo->activeSelf() != fits) mainButtonGo->SetActive(fits);
+    }
     _timer -= Engine::Time::deltaTime();
     if (timerSlider) timerSlider->SetValue(_timer);
     if (_timer <= 0.f) ReShow();
 }
 
 void PossibilityFreeJellyButton::GiveReward() {
-    if (auto* groups = AgentGroupManager::Instance()) {
+    auto* groups = AgentGroupManager::Instance();
+    const auto* leveling = AgentLevelingManager::Instance();
+    if (groups && leveling) {
+        // The offer hides while the jelly would not fit, so this only refuses a tray that
+        // filled up during the video.
+        const int population = leveling->GetGroupPopulation(_levelingIndex);
         Engine::Vector3 center;
-        groups->CreateLevelingGroup(_levelingIndex, center);
+        if (groups->HasRoomToShow(population))
+            groups->CreateLevelingGroup(_levelingIndex, center);
+        else
+            Engine::Log::Warning("The free jelly does not fit into the full tray");
     }
     ReShow();
 }

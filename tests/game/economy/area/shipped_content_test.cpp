@@ -64,8 +64,15 @@ TEST(ShippedContent, TheCameraTableAndThePlayAreaLayoutLoad) {
     Engine::Log::Capture log;
     const auto layout = Game::PlayAreaSettings::Load(resources);
     EXPECT_TRUE(log.Errors().empty());
-    EXPECT_GT(layout.spawnAreaBounds.min().y, layout.playAreaBounds.max().y);
-    EXPECT_GT(layout.agentGroupsActivatePoint.y, layout.playAreaBounds.min().y);
+    // New groups appear inside the tray, under its lid, and settle below where they appear.
+    const auto& spawn = layout.spawnAreaBounds;
+    const auto& play = layout.playAreaBounds;
+    EXPECT_GE(spawn.min().x, play.min().x);
+    EXPECT_LE(spawn.max().x, play.max().x);
+    EXPECT_GE(spawn.min().y, play.min().y);
+    EXPECT_LE(spawn.max().y, play.max().y);
+    EXPECT_GT(layout.agentGroupsActivatePoint.y, play.min().y);
+    EXPECT_LT(layout.agentGroupsActivatePoint.y, spawn.max().y);
     EXPECT_GT(layout.colliderThickness, 0.f);
 }
 
