@@ -104,15 +104,17 @@ float AgentGroupManager::GetAgentCrowdRatio() const {
 }
 
 bool AgentGroupManager::CanAddAgentGroup() const {
-    return totalAgentCount < AgentCountLimit();
+    // Room for the whole group: buying at the last free places would pile the tray past its
+    // capacity (100 of 90), above the height where groups settle.
+    return totalAgentCount + std::max(1, FirstPopulation()) <= AgentCountLimit();
 }
 
 int AgentGroupManager::ShowLimit() const {
-    return AgentCountLimit() + std::max(0, FirstPopulation());
+    return AgentCountLimit();
 }
 
-bool AgentGroupManager::RoomFor(int jellies, std::string_view what) const {
-    if (HasRoomToShow(jellies)) return true;
+bool AgentGroupManager::RoomFor(int jellies, std::string_view what, int extraRoom) const {
+    if (HasRoomToShow(jellies - extraRoom)) return true;
     Engine::Log::Warning(
         fmt::format("{0} of {1} jellies held back: the tray shows at most {2} and "
                     "holds {3}",
@@ -241,7 +243,10 @@ AgentGroup& AgentGroupManager::CreateRandomColoringAgentGroup(Engine::Vector3& c
 }
 
 int AgentGroupManager::GetColoringIndex(double cost, int currentAgentCount, int agentCountLimit) {
-    if (currentAgentCount < agentCountLimit && MoneySystem::LevelCurrentMoney() >= cost)
+    // Steered as soon as this group takes the last room of the tray: a purchase needs room for
+    // a whole group, so the tray is full once no other group fits.
+    if (currentAgentCount + std::max(1, FirstPopulation()) <= agentCountLimit &&
+        MoneySystem::LevelCurrentMoney() >= cost)
         return GetRandomColorIndex(0);
     auto records = _agentGroupSave->GetAgentGroupDataList();
     if (records.empty()) return GetRandomColorIndex(0);
@@ -320,8 +325,9 @@ void AgentGroupManager::CanAddAgentGroupChanged() {
     const int limit = AgentCountLimit();
     const int free = limit - totalAgentCount;
     const int population = std::max(1, FirstPopulation());
+    // Whole groups only, as a purchase needs room for all of its jellies.
     AgentEvents::OnCountOfAddableGroupsChanged.Invoke(
-        int(std::ceil(double(free) / double(population))));
+        int(std::floor(double(free) / double(population))));
     auto* area = AreaExpandingManager::Instance();
     if (free <= 0 && area && area->IsMaxLevel())
         MorvaneEvents::LevelFullyFilled(totalAgentCount, limit);
@@ -418,7 +424,9 @@ void AgentGroupManager::GameStuckControl() {
     const int n = NeedHelp();
     if (n <= 0) return;
     Engine::Vector3 center;
-    for (int i = 0; i < n && RoomFor(FirstPopulation(), "A help group"); ++i) {
+    // The last way out of a full tray of colours that cannot pair: the help may take the tray one
+    // group past its capacity.
+    for (int i = 0; i < n && RoomFor(FirstPopulation(), "A help group", FirstPopulation()); ++i) {
         _agentGroupSave->SetNoMoneyHelpCount(_agentGroupSave->NoMoneyHelpCount() + 1);
         MorvaneEvents::NoMoneyHelp(_agentGroupSave->NoMoneyHelpCount());
         CreateRandomColoringAgentGroup(center);

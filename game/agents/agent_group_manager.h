@@ -41,9 +41,8 @@ public:
     AgentGroup* GetGroupWithId(int id) const;
     float GetAgentCrowdRatio() const;
     bool CanAddAgentGroup() const;
-    // The most jellies the tray is built to show: its capacity plus one level-0 group, the room
-    // a purchase at the last free place or a stuck player's help may take. Groups that come
-    // without a capacity check (help, gifts, rewards) are only made while they fit under it.
+    // The most jellies the tray is built to show: its capacity. Groups that come without the
+    // purchase's capacity check (help, gifts, rewards) are only made while they fit under it.
     int ShowLimit() const;
     bool HasRoomToShow(int jellies) const { return totalAgentCount + jellies <= ShowLimit(); }
     static bool IsLevelingIndexSellable(int levelingIndex) { return levelingIndex > 0; }
@@ -108,7 +107,7 @@ private:
     // The population of a gift group of this level (clamped as such gifts are).
     int PopulationOf(int levelingIndex) const;
     // Whether the tray can show `jellies` more; logs what is held back when it cannot.
-    bool RoomFor(int jellies, std::string_view what) const;
+    bool RoomFor(int jellies, std::string_view what, int extraRoom = 0) const;
     AgentGroupData DataOf(const AgentGroup& group) const;
 
     std::unique_ptr<AgentGenerator> _agentGenerator;

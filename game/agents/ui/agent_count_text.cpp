@@ -38,7 +38,9 @@ void AgentCountText::Refresh() {
     const int count = manager->AgentCount();
     const int limit = area->GetAgentCountLimit();
     agentCountText->text = fmt::format("{0}/{1}", count, limit);
-    agentCountText->color = count < limit ? agentCountNormalColor : agentCountFullColor;
+    // Full as soon as the next group has no room, so the colour explains a refused purchase.
+    agentCountText->color =
+        manager->CanAddAgentGroup() ? agentCountNormalColor : agentCountFullColor;
 }
 
 void AgentCountText::OnAreaFullCantBuy() {

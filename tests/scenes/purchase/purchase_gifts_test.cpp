@@ -8,6 +8,7 @@
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/particle_pool.h"
+#include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/money/money_system.h"
 #include "scenes/selling/sale_scene.h"
 
@@ -52,6 +53,9 @@ TEST(PurchaseGiftsTest, TheUpgradeChancesAddAFreeGroupOfAnyColourAndAFreeLevelOn
         ASSERT_TRUE(game.StartLevel());
         auto* manager = AgentGroupManager::Instance();
         manager->DestroyAll();
+        // A large tray, so both extra groups have room (what happens without it is the tray's
+        // own test).
+        Game::AreaExpandingManager::Instance()->SetToMaxAreaExpand();
         game.Step();
         SaleScene::ClearAnalytics(game);
         if (c.colouring) manager->freeColoringChance = [v = *c.colouring] { return v; };

@@ -94,8 +94,8 @@ TEST(TrayRoomTest, TwoEqualGroupsMergeOnlyOnceBothHaveLanded) {
 
 TEST(TrayRoomTest, GroupsGivenWithoutACapacityCheckStopWhereTheTrayIsFull) {
     EmptyTray tray;
-    tray.Colour(0);  // 20 of 60; the tray shows 60 + one group of 20
-    ASSERT_EQ(tray.manager->ShowLimit(), 80);
+    tray.Colour(0);  // 20 of 60
+    ASSERT_EQ(tray.manager->ShowLimit(), 60);
     auto* offer = Game::PossibilityFreeJellyButton::Instance();
     ASSERT_NE(offer, nullptr);
     tray.game.Step(40);  // past the spawn rate again
@@ -103,11 +103,10 @@ TEST(TrayRoomTest, GroupsGivenWithoutACapacityCheckStopWhereTheTrayIsFull) {
 
     Engine::Log::Capture log;
     tray.manager->PurchaseAgentGroupFree(5);
-    EXPECT_EQ(tray.manager->AgentCount(), 80) << "three of the five fit";
+    EXPECT_EQ(tray.manager->AgentCount(), 60) << "two of the five fit";
     tray.manager->CreateMultipleAgentGroup(2, 2);
     tray.manager->CreateFromPropeller(1);
-    tray.manager->GameStuckControl();
-    EXPECT_EQ(tray.manager->AgentCount(), 80) << "gifts, catches and help wait for room";
+    EXPECT_EQ(tray.manager->AgentCount(), 60) << "gifts and catches wait for room";
     const bool warned = std::any_of(log.Lines().begin(), log.Lines().end(), [](const auto& l) {
         return l.text.find("held back") != std::string::npos;
     });
