@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/leveling/level_system.h"
 #include "game/agents/agent_group_manager.h"

@@ -26,13 +26,19 @@ Json ReadReport(const std::string& path) {
     return Json::parse(ReadAll(path), nullptr, false);
 }
 
-// What every report holds, however the run went.
-void ExpectSaneFigures(const Json& r) {
+// What every report holds, however the run went. Only over many frames does the mean surely stay
+// below the 99th percentile: in a short run on a busy machine a few frames the process spent
+// waiting for a core can lift the mean above it.
+void ExpectSaneFigures(const Json& r, bool manyFrames = true) {
     ASSERT_TRUE(r.is_object()) << r.dump();
     const auto& f = r["frame_ms"];
     const double mean = f["mean"], p99 = f["p99"], max = f["max"];
     EXPECT_GT(mean, 0.0) << f.dump();
-    EXPECT_LE(mean, p99) << f.dump();
+    EXPECT_GT(p99, 0.0) << f.dump();
+    if (manyFrames) {
+        EXPECT_LE(mean, p99) << f.dump();
+    }
+    EXPECT_LE(mean, max) << f.dump();
     EXPECT_LE(p99, max) << f.dump();
     for (const Json* crowd : {&r, &r["crowd_at_exit"]}) {
         const double cohesion = (*crowd)["cohesion"];
@@ -64,7 +70,7 @@ TEST(ReportRunTest, TwoBoughtGroupsShowInTheReportOfAShortScriptedRun) {
                         dir / "D/a.jsonl", "--report", dir / "report.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json r = ReadReport(dir / "report.json");
-    ExpectSaneFigures(r);
+    ExpectSaneFigures(r, false);
 
     EXPECT_DOUBLE_EQ(r["game_time_s"].get<double>(), 12.0);
     EXPECT_EQ(r["level"], 1);
@@ -152,11 +158,11 @@ E2E::RunResult RunGameUntilInterrupted(int seconds, const std::vector<std::strin
 TEST(ReportRunTest, AnInterruptedRunStillWritesItsReport) {
     TempDir dir;
     auto run = RunGameUntilInterrupted(
-        3, {"--headless", "--data-dir", dir / "D", "--report", dir / "report.json"});
+        5, {"--headless", "--data-dir", dir / "D", "--report", dir / "report.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json r = ReadReport(dir / "report.json");
     ExpectSaneFigures(r);
-    EXPECT_GT(r["game_time_s"].get<double>(), 1.0);  // well into the game scene
+    EXPECT_GT(r["game_time_s"].get<double>(), 1.0);  // into the game scene
     EXPECT_EQ(r["level"], 1);
     EXPECT_EQ(r["capacity"], 60);
 }
