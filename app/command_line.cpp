@@ -17,6 +17,15 @@ std::string CheckReadable(const std::string& what, const std::string& path) {
     return {};
 }
 
+std::string CheckFolder(const std::string& what, const std::string& path) {
+    if (path.empty()) return {};
+    auto dir = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!dir.empty() && !std::filesystem::is_directory(dir, ec))
+        return "the " + what + " folder does not exist: " + dir.string();
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -50,6 +59,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--offline", cl.offline, "Report no network reachability");
     app.add_option("--font", cl.font, "TrueType font file for all texts");
     app.add_option("--log", cl.log, "Also write the log to this file");
+    app.add_option("--report", cl.report, "At exit, write a JSON summary of the run to this file");
 
     try {
         app.parse(argc, argv);
@@ -77,13 +87,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
           std::pair{"input script", cl.inputScript}, std::pair{"font", cl.font}})
         if (auto error = CheckReadable(what, path); !error.empty())
             return {std::nullopt, kUsageError, "jellymerge: " + error};
-    if (!cl.screenshot.empty()) {
-        auto dir = std::filesystem::path(cl.screenshot).parent_path();
-        std::error_code ec;
-        if (!dir.empty() && !std::filesystem::is_directory(dir, ec))
-            return {std::nullopt, kUsageError,
-                    "jellymerge: the screenshot folder does not exist: " + dir.string()};
-    }
+    // Files written at the end of a run are checked now, before the run is spent.
+    for (auto [what, path] :
+         {std::pair{"screenshot", cl.screenshot}, std::pair{"report", cl.report}})
+        if (auto error = CheckFolder(what, path); !error.empty())
+            return {std::nullopt, kUsageError, "jellymerge: " + error};
     return {cl, 0, {}};
 }
 

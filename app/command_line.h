@@ -25,6 +25,7 @@ struct CommandLine {
     bool offline = false;
     std::string font;
     std::string log;
+    std::string report;  // the run's summary, written at exit
 };
 
 struct ParseResult {

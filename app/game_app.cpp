@@ -1,8 +1,11 @@
 #include "app/game_app.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/report/run_recorder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"
@@ -55,6 +58,13 @@ void ConfigureAds(const CommandLine& cl) {
     SetOffline(cl.offline);
 }
 
+bool WriteRunReport(const std::string& path, const Report::RunReport& report) {
+    std::string error;
+    if (Report::WriteReport(path, report, &error)) return true;
+    Engine::Log::Error("Cannot write the run report: " + error);
+    return false;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
@@ -99,8 +109,13 @@ int RunGame(const CommandLine& cl) {
     }
     Engine::Host& host = *created.host;
 
+    // Outlives the runtime, whose frame clock reports to it.
+    std::optional<Report::RunRecorder> recorder;
+    if (!cl.report.empty()) recorder.emplace();
+
     try {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));
+        if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
         Engine::RenderSystem& render = host.Attach(runtime);
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
@@ -112,20 +127,24 @@ int RunGame(const CommandLine& cl) {
         limits.seconds = cl.seconds;
         host.Run(runtime, limits);
 
+        // Read while the game's managers are still up: the quit notification takes them down.
+        std::optional<Report::RunReport> report;
+        if (recorder) report = recorder->Finish(runtime);
+        bool written = true;
         if (!cl.screenshot.empty() && !render.SaveScreenshotNow(cl.screenshot)) {
             Engine::Log::Error("Cannot write the screenshot " + cl.screenshot);
-            runtime.NotifyQuit();
-            return kFailure;
+            written = false;
         }
         // The normal quit path: the quit notification reaches every component (the save file is
         // written on it), then the scene is taken down.
         runtime.NotifyQuit();
         runtime.Shutdown();
+        if (report && !WriteRunReport(cl.report, *report)) written = false;
+        return written ? 0 : kFailure;
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("jellymerge stopped: ") + e.what());
         return kFailure;
     }
-    return 0;
 }
 
 }  // namespace App

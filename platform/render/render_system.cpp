@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/engine/log.h"
 #include "platform/render/camera.h"
@@ -72,13 +73,13 @@ void RenderSystem::Unregister(WorldRenderer& item) {
 void RenderSystem::Render(Runtime& runtime) {
     if (!renderer_) return;
     DrawFrame(runtime);
-    if (!screenshotPending()) {
-        renderer_->EndFrame();
-        return;
-    }
-    renderer_->RetainNextFrame();
+    const bool screenshot = screenshotPending();
+    if (screenshot) renderer_->RetainNextFrame();
+    const auto presenting = std::chrono::steady_clock::now();
     renderer_->EndFrame();
-    Save(std::exchange(pendingScreenshot_, {}));
+    presentSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - presenting).count();
+    if (screenshot) Save(std::exchange(pendingScreenshot_, {}));
 }
 
 bool RenderSystem::SaveScreenshotNow(const std::string& path) {

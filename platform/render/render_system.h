@@ -45,6 +45,9 @@ public:
     bool SaveScreenshotNow(const std::string& path);
 
     void Render(Runtime& runtime) override;
+    // Real seconds spent so far handing finished frames to the display (with vsync, waiting for
+    // it): the display's share of a frame, which a measure of the game's own frame step leaves out.
+    double presentSeconds() const { return presentSeconds_; }
 
     // World renderers list themselves here while enabled.
     void Register(WorldRenderer& item);
@@ -83,6 +86,7 @@ private:
     bool overlaysRemoved_ = false;
     std::vector<Overlay> addedWhileDrawing_;
     std::string pendingScreenshot_;
+    double presentSeconds_ = 0.0;
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "platform/services/analytics_service.h"
 
+#include <cmath>
 #include <fstream>
 #include <utility>
 
 #include "platform/engine/log.h"
+#include "platform/engine/runtime.h"
 #include "platform/storage/data_directory.h"
 
 namespace Engine::Services {
@@ -16,6 +18,13 @@ OrderedJson ToJson(const AnalyticsParams& params) {
     for (const auto& [key, value] : params.Entries())
         std::visit([&, &key = key](const auto& v) { bag[key] = v; }, value);
     return bag;
+}
+
+// Game time since start, to the millisecond, so pacing can be read from the log; 0 before the
+// runtime exists.
+double PlayTime() {
+    if (!Runtime::HasCurrent()) return 0.0;
+    return std::round(Runtime::Current().time().time * 1000.0) / 1000.0;
 }
 
 OrderedJson LevelCall(std::string_view call, int32_t level, std::string_view levelId) {
@@ -56,7 +65,7 @@ void AnalyticsService::CustomEvent(std::string_view name, int32_t level) {
     line["call"] = "custom";
     line["name"] = name;
     line["level"] = level;
-    Append(line);
+    Append(std::move(line));
 }
 
 void AnalyticsService::CustomEvent(std::string_view name, int32_t level,
@@ -66,7 +75,7 @@ void AnalyticsService::CustomEvent(std::string_view name, int32_t level,
     line["name"] = name;
     line["level"] = level;
     line["params"] = ToJson(params);
-    Append(line);
+    Append(std::move(line));
 }
 
 void AnalyticsService::Transaction(std::string_view type, int32_t level, int64_t amount,
@@ -78,7 +87,7 @@ void AnalyticsService::Transaction(std::string_view type, int32_t level, int64_t
     line["amount"] = amount;
     line["finalAmount"] = finalAmount;
     line["source"] = source;
-    Append(line);
+    Append(std::move(line));
 }
 
 void AnalyticsService::LevelStarted(int32_t level, std::string_view levelId) {
@@ -89,7 +98,8 @@ void AnalyticsService::LevelCompleted(int32_t level, std::string_view levelId) {
     Append(LevelCall("level_completed", level, levelId));
 }
 
-void AnalyticsService::Append(const OrderedJson& line) {
+void AnalyticsService::Append(OrderedJson line) {
+    line["t"] = PlayTime();
     pending_.push_back(Json::Dump(line));
     if (pending_.size() >= kAutoFlushLines) Flush();
 }

@@ -11,10 +11,14 @@
 // The desktop stand-in of the publisher's analytics: every call becomes one JSON line appended to
 // a log file, which tests and tools read back.
 //
-//   {"call":"custom","name":"real_level_started","level":1,"params":{"real_level":1}}
-//   {"call":"transaction","type":"money","level":1,"amount":-20,"finalAmount":30,"source":"..."}
-//   {"call":"level_started","level":1,"levelId":"1"}
-//   {"call":"level_completed","level":1,"levelId":"1"}
+//   {"call":"custom","name":"real_level_started","level":1,"params":{"real_level":1},"t":0.5}
+//   {"call":"transaction","type":"money","level":1,"amount":-20,"finalAmount":30,"source":"...",
+//    "t":12.5}
+//   {"call":"level_started","level":1,"levelId":"1","t":0.5}
+//   {"call":"level_completed","level":1,"levelId":"1","t":812.25}
+//
+// "t" is the play time in seconds (game time since start, to the millisecond) when the call was
+// made, so pacing can be read from the log.
 //
 // Lines are buffered and written at each Flush (the game flushes at every pause, focus loss and
 // quit), when enough have gathered, and when the process ends normally.
@@ -55,7 +59,8 @@ private:
 
     AnalyticsService() = default;
 
-    void Append(const Json::OrderedJson& line);
+    // Stamps the line with the play time (its last member) and queues it.
+    void Append(Json::OrderedJson line);
     bool WritePending(bool logFailure);
 
     std::string path_;

@@ -43,6 +43,7 @@ TEST(CommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         {{"--ads", "sometimes"}, "ads"},
         {{"--input-script", dir / "missing.jsonl"}, "missing.jsonl"},
         {{"--remote-config", dir / "missing.json"}, "missing.json"},
+        {{"--report", dir / "no_folder/report.json"}, "report folder"},
     };
     for (const auto& c : cases) {
         auto run = RunGame(c.args);

@@ -120,75 +120,75 @@ struct Report {
 const std::vector<Report>& AllReports() {
     static const std::vector<Report> reports = {
         {"LevelStarted", [] { MorvaneEvents::LevelStarted(); },
-         R"({"call":"custom","name":"real_level_started","level":7,"params":{"real_level":5}})"},
+         R"({"call":"custom","name":"real_level_started","level":7,"params":{"real_level":5},"t":0.0})"},
         {"LevelCompleted", [] { MorvaneEvents::LevelCompleted(); },
-         R"({"call":"custom","name":"real_level_completed","level":7,"params":{"real_level":5}})"},
+         R"({"call":"custom","name":"real_level_completed","level":7,"params":{"real_level":5},"t":0.0})"},
         {"FakeLevelStarted", [] { MorvaneEvents::FakeLevelStarted(12); },
-         R"({"call":"level_started","level":12,"levelId":"2"})"},
+         R"({"call":"level_started","level":12,"levelId":"2","t":0.0})"},
         {"FakeLevelCompleted", [] { MorvaneEvents::FakeLevelCompleted(11); },
-         R"({"call":"level_completed","level":11,"levelId":"2"})"},
+         R"({"call":"level_completed","level":11,"levelId":"2","t":0.0})"},
         {"Transaction", [] { MorvaneEvents::Transaction("money", -20, 30, "purchase_new_slime"); },
          R"({"call":"transaction","type":"money","level":7,"amount":-20,"finalAmount":30,)"
-         R"("source":"purchase_new_slime"})"},
+         R"("source":"purchase_new_slime","t":0.0})"},
         {"NewColorUnlocked", [] { MorvaneEvents::NewColorUnlocked(3); },
-         R"({"call":"custom","name":"new_color_unlocked","level":7,"params":{"color_level":3}})"},
+         R"({"call":"custom","name":"new_color_unlocked","level":7,"params":{"color_level":3},"t":0.0})"},
         {"RewardedTapped", [] { MorvaneEvents::RewardedTapped("free_jelly", "popup"); },
          R"({"call":"custom","name":"rewarded_tapped","level":7,)"
-         R"("params":{"item":"free_jelly","call_Source":"popup"}})"},
+         R"("params":{"item":"free_jelly","call_Source":"popup"},"t":0.0})"},
         {"RewardedSuccessful", [] { MorvaneEvents::RewardedSuccessful("spin", "free_button"); },
          R"({"call":"custom","name":"rewarded_successful","level":7,)"
-         R"("params":{"item":"spin","call_Source":"free_button"}})"},
+         R"("params":{"item":"spin","call_Source":"free_button"},"t":0.0})"},
         {"RewardedFailed", [] { MorvaneEvents::RewardedFailed("chest", "box"); },
          R"({"call":"custom","name":"rewarded_failed","level":7,)"
-         R"("params":{"item":"chest","call_Source":"box"}})"},
+         R"("params":{"item":"chest","call_Source":"box"},"t":0.0})"},
         {"FreeAddJelly", [] { MorvaneEvents::FreeAddJelly(4); },
-         R"({"call":"custom","name":"free_add_jelly","level":7,"params":{"count":4}})"},
+         R"({"call":"custom","name":"free_add_jelly","level":7,"params":{"count":4},"t":0.0})"},
         {"SellMultiplier", [] { MorvaneEvents::SellMultiplier("roulette", 2.2f, 3, 1500.5); },
          R"({"call":"custom","name":"sell_multiplier","level":7,"params":{"type":"roulette",)"
-         R"("multiply_amount":2.2,"leveling_index":3,"total_earning":1500.5}})"},
+         R"("multiply_amount":2.2,"leveling_index":3,"total_earning":1500.5},"t":0.0})"},
         {"AreaExpanded", [] { MorvaneEvents::AreaExpanded(2, 120); },
          R"({"call":"custom","name":"area_expanded","level":7,)"
-         R"("params":{"area_index":2,"capacity":120}})"},
+         R"("params":{"area_index":2,"capacity":120},"t":0.0})"},
         {"LevelFullyFilled", [] { MorvaneEvents::LevelFullyFilled(95, 100); },
          R"({"call":"custom","name":"level_fully_filled","level":7,)"
-         R"("params":{"population":95,"capacity":100}})"},
+         R"("params":{"population":95,"capacity":100},"t":0.0})"},
         {"ElevatorFeature", [] { MorvaneEvents::ElevatorFeature("claim", "2,2,5"); },
          R"({"call":"custom","name":"elevator_feature","level":7,)"
-         R"("params":{"type":"claim","gifts":"2,2,5"}})"},
+         R"("params":{"type":"claim","gifts":"2,2,5"},"t":0.0})"},
         {"BoxWithStickFeature", [] { MorvaneEvents::BoxWithStickFeature("rewarded", "1"); },
          R"({"call":"custom","name":"box_with_stick_feature","level":7,)"
-         R"("params":{"type":"rewarded","gifts":"1"}})"},
+         R"("params":{"type":"rewarded","gifts":"1"},"t":0.0})"},
         {"NoMoneyHelp", [] { MorvaneEvents::NoMoneyHelp(3); },
-         R"({"call":"custom","name":"no_money_help","level":7,"params":{"total_help_count":3}})"},
+         R"({"call":"custom","name":"no_money_help","level":7,"params":{"total_help_count":3},"t":0.0})"},
         {"OnMajorUpgradeUnlocked",
          [] { MorvaneEvents::OnMajorUpgradeUnlocked(MajorUpgradeKey::BonusDiamondChance); },
          R"({"call":"custom","name":"major_upgrade_unlocked","level":7,)"
-         R"("params":{"name":"BonusDiamondChance"}})"},
+         R"("params":{"name":"BonusDiamondChance"},"t":0.0})"},
         {"OnMajorUpgradeUpgraded",
          [] {
              MorvaneEvents::OnMajorUpgradeUpgraded(MajorUpgradeKey::CriticalSellMultiplier, 3, 45);
          },
          R"({"call":"custom","name":"major_upgrade_upgraded","level":7,)"
-         R"("params":{"name":"CriticalSellMultiplier","level":3,"diamond":45}})"},
+         R"("params":{"name":"CriticalSellMultiplier","level":3,"diamond":45},"t":0.0})"},
         {"MajorUpgradesAddJellyFreeColoring",
          [] { MorvaneEvents::MajorUpgradesAddJellyFreeColoring(); },
-         R"({"call":"custom","name":"major_upgrade_used_add_jelly_color","level":7})"},
+         R"({"call":"custom","name":"major_upgrade_used_add_jelly_color","level":7,"t":0.0})"},
         {"MajorUpgradesAddJellyFreeLeveling",
          [] { MorvaneEvents::MajorUpgradesAddJellyFreeLeveling(); },
-         R"({"call":"custom","name":"major_upgrade_used_add_jelly_sellable","level":7})"},
+         R"({"call":"custom","name":"major_upgrade_used_add_jelly_sellable","level":7,"t":0.0})"},
         {"MajorUpgradeBonusDiamond", [] { MorvaneEvents::MajorUpgradeBonusDiamond(2); },
          R"({"call":"custom","name":"major_upgrade_used_bonus_diamond","level":7,)"
-         R"("params":{"count":2}})"},
+         R"("params":{"count":2},"t":0.0})"},
         {"MajorUpgradeCriticalSell", [] { MorvaneEvents::MajorUpgradeCriticalSell(1.5f); },
          R"({"call":"custom","name":"major_upgrade_used_critical_sell","level":7,)"
-         R"("params":{"criticalMultiplier":1.5}})"},
+         R"("params":{"criticalMultiplier":1.5},"t":0.0})"},
         {"PopupShown", [] { MorvaneEvents::PopupShown(SamplePopUpKeys::SpinTheWheelOffer); },
          R"({"call":"custom","name":"popup_shown","level":7,)"
-         R"("params":{"popup_name":"SpinTheWheelOffer"}})"},
+         R"("params":{"popup_name":"SpinTheWheelOffer"},"t":0.0})"},
         {"PopupNoThanks",
          [] { MorvaneEvents::PopupNoThanks(SamplePopUpKeys::SellMultiplierSingle); },
          R"({"call":"custom","name":"popup_no_thanks","level":7,)"
-         R"("params":{"popup_name":"SellMultiplierSingle"}})"},
+         R"("params":{"popup_name":"SellMultiplierSingle"},"t":0.0})"},
     };
     return reports;
 }
@@ -236,7 +236,7 @@ TEST_F(MorvaneEventsTest, UpgradeKeysAreSentByName) {
         MorvaneEvents::OnMajorUpgradeUnlocked(c.key);
         EXPECT_EQ(WrittenLines().back(),
                   std::string(R"({"call":"custom","name":"major_upgrade_unlocked","level":7,)") +
-                      R"("params":{"name":")" + c.name + R"("}})");
+                      R"("params":{"name":")" + c.name + R"("},"t":0.0})");
     }
     // A value the enumeration does not name goes out as its number.
     EXPECT_EQ(EnumName(static_cast<MajorUpgradeKey>(42)), "42");
@@ -248,10 +248,11 @@ TEST_F(MorvaneEventsTest, WithoutTheProgressLevelerTheLevelIsZero) {
     MorvaneEvents::Transaction("diamond", 5, 105, "sell");
     auto lines = WrittenLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              R"({"call":"custom","name":"free_add_jelly","level":0,"params":{"count":1}})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"call":"custom","name":"free_add_jelly","level":0,"params":{"count":1},"t":0.0})");
     EXPECT_EQ(lines[1], R"({"call":"transaction","type":"diamond","level":0,"amount":5,)"
-                        R"("finalAmount":105,"source":"sell"})");
+                        R"("finalAmount":105,"source":"sell","t":0.0})");
 }
 
 TEST_F(MorvaneEventsTest, ReportsReachTheFileAtEveryPauseFocusLossAndQuit) {
@@ -265,7 +266,7 @@ TEST_F(MorvaneEventsTest, ReportsReachTheFileAtEveryPauseFocusLossAndQuit) {
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(
         line,
-        R"({"call":"custom","name":"no_money_help","level":7,"params":{"total_help_count":1}})");
+        R"({"call":"custom","name":"no_money_help","level":7,"params":{"total_help_count":1},"t":0.0})");
 }
 
 }  // namespace

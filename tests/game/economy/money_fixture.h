@@ -140,7 +140,9 @@ protected:
         std::ifstream in(dir_ / "analytics.jsonl");
         for (std::string line; std::getline(in, line);) {
             auto json = Engine::Json::Parse(line);
-            if (json && (*json)["call"] == "transaction") out.push_back(*json);
+            if (!json || (*json)["call"] != "transaction") continue;
+            json->erase("t");  // the play time of a call is the analytics service's own test
+            out.push_back(*json);
         }
         return out;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/engine/runtime.h"
 
 namespace {
 
@@ -55,14 +56,32 @@ TEST_F(AnalyticsServiceTest, EachCallIsOneLineOfItsExactShape) {
     service.LevelCompleted(13, "3");
     ASSERT_TRUE(service.Flush());
     const std::vector<std::string> expected = {
-        R"({"call":"custom","name":"real_level_started","level":1,"params":{"real_level":1}})",
-        R"({"call":"custom","name":"major_upgrade_used_add_jelly_color","level":12})",
-        R"({"call":"transaction","type":"money","level":1,"amount":-20,"finalAmount":30,"source":"purchase_new_slime"})",
-        R"({"call":"transaction","type":"diamond","level":9,"amount":5000000000,"finalAmount":-1,"source":"rw_spin_the_wheel"})",
-        R"({"call":"level_started","level":1,"levelId":"1"})",
-        R"({"call":"level_completed","level":13,"levelId":"3"})",
+        R"({"call":"custom","name":"real_level_started","level":1,"params":{"real_level":1},"t":0.0})",
+        R"({"call":"custom","name":"major_upgrade_used_add_jelly_color","level":12,"t":0.0})",
+        R"({"call":"transaction","type":"money","level":1,"amount":-20,"finalAmount":30,"source":"purchase_new_slime","t":0.0})",
+        R"({"call":"transaction","type":"diamond","level":9,"amount":5000000000,"finalAmount":-1,"source":"rw_spin_the_wheel","t":0.0})",
+        R"({"call":"level_started","level":1,"levelId":"1","t":0.0})",
+        R"({"call":"level_completed","level":13,"levelId":"3","t":0.0})",
     };
     EXPECT_EQ(ReadLines(Path("analytics.jsonl")), expected);
+}
+
+TEST_F(AnalyticsServiceTest, EveryLineEndsWithThePlayTimeOfItsCall) {
+    Engine::RuntimeOptions options;
+    options.fixedStepMode = true;
+    options.fixedStep = 0.25f;
+    Engine::Runtime runtime(options);
+    for (int i = 0; i < 6; ++i) runtime.Step(0.f);
+    service.CustomEvent("a", 1);
+    runtime.time().timeScale = 0.5f;  // play time is game time: slowed frames count for less
+    for (int i = 0; i < 3; ++i) runtime.Step(0.f);
+    service.Transaction("money", 1, 5, 15, "b");
+    ASSERT_TRUE(service.Flush());
+    EXPECT_EQ(ReadLines(Path("analytics.jsonl")),
+              (std::vector<std::string>{
+                  R"({"call":"custom","name":"a","level":1,"t":1.5})",
+                  R"({"call":"transaction","type":"money","level":1,"amount":5,"finalAmount":15,)"
+                  R"("source":"b","t":1.875})"}));
 }
 
 TEST_F(AnalyticsServiceTest, ParametersKeepTheirOrderAndTheirTypes) {
@@ -78,10 +97,11 @@ TEST_F(AnalyticsServiceTest, ParametersKeepTheirOrderAndTheirTypes) {
     ASSERT_TRUE(service.Flush());
     auto lines = ReadLines(Path("analytics.jsonl"));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              R"({"call":"custom","name":"sell_multiplier","level":4,"params":{"type":"single",)"
-              R"("multiply_amount":2.0,"leveling_index":3,"total_earning":1234.5,"a_last":"z"}})");
-    EXPECT_EQ(lines[1], R"({"call":"custom","name":"empty_bag","level":4,"params":{}})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"call":"custom","name":"sell_multiplier","level":4,"params":{"type":"single",)"
+        R"("multiply_amount":2.0,"leveling_index":3,"total_earning":1234.5,"a_last":"z"},"t":0.0})");
+    EXPECT_EQ(lines[1], R"({"call":"custom","name":"empty_bag","level":4,"params":{},"t":0.0})");
 }
 
 TEST_F(AnalyticsServiceTest, AddingAKeyAgainReplacesItsValueInPlace) {
@@ -104,7 +124,7 @@ TEST_F(AnalyticsServiceTest, LinesWaitForAFlushAndAreAppended) {
     auto lines = ReadLines(Path("analytics.jsonl"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "{\"earlier\":true}");
-    EXPECT_EQ(lines[1], R"({"call":"level_started","level":2,"levelId":"5"})");
+    EXPECT_EQ(lines[1], R"({"call":"level_started","level":2,"levelId":"5","t":0.0})");
 }
 
 TEST_F(AnalyticsServiceTest, ManyLinesAreWrittenWithoutWaitingForAPause) {
@@ -123,9 +143,9 @@ TEST_F(AnalyticsServiceTest, ChangingTheFileWritesPendingLinesToThePreviousOne) 
     service.CustomEvent("after", 1);
     ASSERT_TRUE(service.Flush());
     EXPECT_EQ(ReadLines(Path("analytics.jsonl")),
-              std::vector<std::string>{R"({"call":"custom","name":"before","level":1})"});
+              std::vector<std::string>{R"({"call":"custom","name":"before","level":1,"t":0.0})"});
     EXPECT_EQ(ReadLines(Path("second.jsonl")),
-              std::vector<std::string>{R"({"call":"custom","name":"after","level":1})"});
+              std::vector<std::string>{R"({"call":"custom","name":"after","level":1,"t":0.0})"});
 }
 
 TEST_F(AnalyticsServiceTest, AnUnwritableFileKeepsTheLinesUntilOneCanBeWritten) {
@@ -140,9 +160,10 @@ TEST_F(AnalyticsServiceTest, AnUnwritableFileKeepsTheLinesUntilOneCanBeWritten) 
 
     service.SetLogPath(Path("analytics.jsonl"));
     ASSERT_TRUE(service.Flush());
-    EXPECT_EQ(ReadLines(Path("analytics.jsonl")),
-              (std::vector<std::string>{R"({"call":"custom","name":"kept","level":1})",
-                                        R"({"call":"custom","name":"kept_too","level":2})"}));
+    EXPECT_EQ(
+        ReadLines(Path("analytics.jsonl")),
+        (std::vector<std::string>{R"({"call":"custom","name":"kept","level":1,"t":0.0})",
+                                  R"({"call":"custom","name":"kept_too","level":2,"t":0.0})"}));
 }
 
 }  // namespace

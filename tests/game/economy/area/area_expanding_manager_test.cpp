@@ -80,12 +80,13 @@ protected:
     }
 
     // The transactions and area reports since the last clear, without the progress level (the
-    // scene's fake leveler moves it on every expansion).
+    // scene's fake leveler moves it on every expansion) and the play time.
     std::vector<Json> Reports() const {
         std::vector<Json> out;
         for (Json call : AnalyticsCalls())
             if (call["call"] == "transaction" || call.value("name", "") == "area_expanded") {
                 call.erase("level");
+                call.erase("t");
                 out.push_back(call);
             }
         return out;

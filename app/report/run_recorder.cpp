@@ -1,0 +1,212 @@
+#include "app/report/run_recorder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "core/leveling/level_system.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/agents/metrics/crowd_metrics.h"
+#include "game/agents/settings/agent_settings.h"
+#include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/money/diamond_system.h"
+#include "game/economy/money/money_system.h"
+#include "game/events/game_events.h"
+#include "platform/engine/runtime.h"
+#include "platform/render/render_system.h"
+#include "platform/services/rewarded_video_service.h"
+
+namespace App::Report {
+namespace {
+
+using Game::Events::GameEvents;
+using Clock = std::chrono::steady_clock;
+
+// Times the frame step from the first system's early hook to the end of the frame, leaving out
+// the picture's hand-off to the display (with vsync, the wait for it). Whatever the host does
+// between steps (pacing, events) lies outside. Systems added later run their end-of-frame hooks
+// after this one; none does any work there.
+class FrameClock : public Engine::System {
+public:
+    FrameClock(Engine::Runtime& runtime, RunRecorder& recorder)
+        : runtime_(runtime), recorder_(recorder) {
+        sceneListener_ =
+            runtime.AddSceneLoadedListener([this](const Engine::Scene&) { sceneBuilt_ = true; });
+    }
+    ~FrameClock() override { runtime_.RemoveSceneLoadedListener(sceneListener_); }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    void EarlyUpdate(Engine::Runtime& runtime) override {
+        sceneBuilt_ = false;
+        presentAtStart_ = PresentSeconds(runtime);
+        start_ = Clock::now();
+    }
+
+    void EndOfFrame(Engine::Runtime& runtime) override {
+        const double stepped = std::chrono::duration<double>(Clock::now() - start_).count();
+        const double presenting = PresentSeconds(runtime) - presentAtStart_;
+        recorder_.FrameStepped(runtime, float(std::max(0.0, stepped - presenting) * 1000.0),
+                               sceneBuilt_);
+    }
+
+private:
+    static double PresentSeconds(const Engine::Runtime& runtime) {
+        const auto* render = runtime.GetSystem<Engine::RenderSystem>();
+        return render ? render->presentSeconds() : 0.0;
+    }
+
+    Engine::Runtime& runtime_;
+    RunRecorder& recorder_;
+    int sceneListener_ = 0;
+    bool sceneBuilt_ = false;
+    Clock::time_point start_{};
+    double presentAtStart_ = 0.0;
+};
+
+double GameTime() {
+    return Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().time().time : 0.0;
+}
+
+// The crowd on the play area, when a game scene with groups is live.
+std::optional<Game::CrowdMetrics> MeasureLiveCrowd() {
+    const auto* manager = Game::AgentGroupManager::Instance();
+    const Game::AgentSettings* settings = Game::AgentSettings::Get();
+    if (!manager || !settings || manager->Groups().empty()) return std::nullopt;
+    const std::vector<Game::CrowdJelly> jellies = Game::CrowdOf(*manager);
+    return Game::MeasureCrowd(jellies, settings->colliderSize);
+}
+
+}  // namespace
+
+RunRecorder::RunRecorder() {
+    GameEvents::OnMoneyChanged.AddListener(this, &RunRecorder::OnMoneyChanged);
+    GameEvents::OnAgentGroupPurchased.AddListener(this, &RunRecorder::OnAgentGroupPurchased);
+    GameEvents::OnAreaExpanded.AddListener(this, &RunRecorder::OnAreaExpanded);
+    GameEvents::OnLevelCompleted.AddListener(this, &RunRecorder::OnLevelCompleted);
+    GameEvents::OnAgentGroupsMerged.AddListener(this, &RunRecorder::OnAgentGroupsMerged);
+    GameEvents::OnAgentGroupBeforeSold.AddListener(this, &RunRecorder::OnAgentGroupBeforeSold);
+    GameEvents::OnMajorUpgradeUnlocked.AddListener(this, &RunRecorder::OnMajorUpgrade);
+    GameEvents::OnMajorUpgradeUpgraded.AddListener(this, &RunRecorder::OnMajorUpgrade);
+}
+
+RunRecorder::~RunRecorder() {
+    GameEvents::OnMoneyChanged.RemoveListener(this, &RunRecorder::OnMoneyChanged);
+    GameEvents::OnAgentGroupPurchased.RemoveListener(this, &RunRecorder::OnAgentGroupPurchased);
+    GameEvents::OnAreaExpanded.RemoveListener(this, &RunRecorder::OnAreaExpanded);
+    GameEvents::OnLevelCompleted.RemoveListener(this, &RunRecorder::OnLevelCompleted);
+    GameEvents::OnAgentGroupsMerged.RemoveListener(this, &RunRecorder::OnAgentGroupsMerged);
+    GameEvents::OnAgentGroupBeforeSold.RemoveListener(this, &RunRecorder::OnAgentGroupBeforeSold);
+    GameEvents::OnMajorUpgradeUnlocked.RemoveListener(this, &RunRecorder::OnMajorUpgrade);
+    GameEvents::OnMajorUpgradeUpgraded.RemoveListener(this, &RunRecorder::OnMajorUpgrade);
+}
+
+void RunRecorder::Attach(Engine::Runtime& runtime) {
+    idle_ = IdleStretches(runtime.time().time);
+    runtime.AddSystem(std::make_unique<FrameClock>(runtime, *this));
+}
+
+void RunRecorder::OnMoneyChanged(double money) {
+    // A rise (a sale, a reward) ends any spend still waiting for what it bought.
+    spendPending_ = money_ && money < *money_;
+    money_ = money;
+}
+
+void RunRecorder::PaidIfSpent() {
+    if (!std::exchange(spendPending_, false)) return;
+    ++purchases_;
+    Acted();
+}
+
+void RunRecorder::OnAgentGroupPurchased() {
+    PaidIfSpent();
+}
+
+void RunRecorder::OnAreaExpanded() {
+    PaidIfSpent();
+}
+
+void RunRecorder::OnLevelCompleted() {
+    PaidIfSpent();
+    levelsCompleted_.push_back({KelvraCore::Leveling::LevelSystem::Level(), GameTime()});
+}
+
+void RunRecorder::OnAgentGroupsMerged() {
+    ++merges_;
+    Acted();
+}
+
+void RunRecorder::OnAgentGroupBeforeSold() {
+    ++sales_;
+    Acted();
+}
+
+// Upgrades are bought with money too, but they are not among the purchases counted; a group the
+// game gives right after one must not take its spend.
+void RunRecorder::OnMajorUpgrade(Game::MajorUpgrades::MajorUpgradeKey) {
+    spendPending_ = false;
+}
+
+void RunRecorder::Acted() {
+    idle_.Act(GameTime());
+}
+
+void RunRecorder::FrameStepped(const Engine::Runtime& runtime, float milliseconds,
+                               bool sceneBuilt) {
+    // Building a scene is a load, not a frame of play: it is told apart.
+    if (sceneBuilt) {
+        ++sceneLoads_;
+        sceneLoadMaxMs_ = std::max(sceneLoadMaxMs_, double(milliseconds));
+    } else {
+        frameMs_.push_back(milliseconds);
+    }
+    // A spend whose purchase did not follow in its frame bought something else. The balance is
+    // read afresh: a new level has a balance of its own, set without an event.
+    spendPending_ = false;
+    money_ = Game::MoneySystem::LevelCurrentMoney();
+    if (const auto* manager = Game::AgentGroupManager::Instance())
+        peakJellies_ = std::max(peakJellies_, manager->AgentCount());
+    SampleCrowd(runtime.time().time);
+}
+
+void RunRecorder::SampleCrowd(double time) {
+    if (time < nextCrowdSample_) return;
+    const std::optional<Game::CrowdMetrics> crowd = MeasureLiveCrowd();
+    if (!crowd) return;  // between scenes or with an empty area: the next live frame samples
+    crowd_.Add(*crowd);
+    nextCrowdSample_ = (std::floor(time / kCrowdSampleSeconds) + 1.0) * kCrowdSampleSeconds;
+}
+
+RunReport RunRecorder::Finish(const Engine::Runtime& runtime) const {
+    RunReport r;
+    r.gameTime = runtime.time().time;
+    r.level = KelvraCore::Leveling::LevelSystem::Level();
+    r.money = Game::MoneySystem::LevelCurrentMoney();
+    r.diamonds = Game::DiamondSystem::Current();
+    r.purchases = purchases_;
+    r.merges = merges_;
+    r.sales = sales_;
+    const auto& results = Engine::Services::RewardedVideoService::Instance().Results();
+    r.videos = int(std::count(results.begin(), results.end(),
+                              Engine::Services::RewardedVideoResult::Finished));
+    r.longestIdle = idle_.Longest(r.gameTime);
+    if (const auto* manager = Game::AgentGroupManager::Instance())
+        r.jellies = manager->AgentCount();
+    if (const auto* area = Game::AreaExpandingManager::Instance())
+        r.capacity = area->GetAgentCountLimit();
+    r.peakJellies = std::max(peakJellies_, r.jellies);
+    r.crowd = crowd_.Summary();
+    r.crowdSamples = crowd_.count();
+    if (auto atExit = MeasureLiveCrowd()) r.crowdAtExit = FiguresOf(*atExit);
+    r.frameMs = SummariseFrameTimes(frameMs_);
+    r.frames = long(frameMs_.size());
+    r.sceneLoads = sceneLoads_;
+    r.sceneLoadMaxMs = sceneLoadMaxMs_;
+    r.levelsCompleted = levelsCompleted_;
+    return r;
+}
+
+}  // namespace App::Report

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/report/run_figures.h"
+#include "app/report/run_report.h"
+
+namespace Engine {
+class Runtime;
+}
+namespace Game::MajorUpgrades {
+enum class MajorUpgradeKey : int32_t;
+}
+
+namespace App::Report {
+
+// Watches one run for its report. It listens to the game's event hubs, which outlive every scene,
+// so level changes (each reloads the game scene) lose nothing; a clock in the runtime times each
+// frame step and lets it look at the crowd every ten seconds of game time.
+//
+// A purchase paid with money is a spend followed, before the frame ends, by what was bought: a
+// new group, an area step or the level's completion. Free groups, free steps and gifts come
+// without a spend and are not counted.
+class RunRecorder {
+public:
+    static constexpr double kCrowdSampleSeconds = 10.0;
+
+    RunRecorder();
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    // Adds the frame clock. Call before any other system is added: its mark at the start of the
+    // frame must come first. The runtime must not outlive this recorder.
+    void Attach(Engine::Runtime& runtime);
+
+    // The figures at exit. Call before the quit notification takes the game's managers down.
+    RunReport Finish(const Engine::Runtime& runtime) const;
+
+    // From the frame clock, once per frame step, after the step; sceneBuilt tells a frame that
+    // built a new scene.
+    void FrameStepped(const Engine::Runtime& runtime, float milliseconds, bool sceneBuilt);
+
+private:
+    void OnMoneyChanged(double money);
+    void OnAgentGroupPurchased();
+    void OnAreaExpanded();
+    void OnLevelCompleted();
+    void OnAgentGroupsMerged();
+    void OnAgentGroupBeforeSold();
+    void OnMajorUpgrade(Game::MajorUpgrades::MajorUpgradeKey key);
+
+    void PaidIfSpent();
+    void Acted();
+    void SampleCrowd(double time);
+
+    std::optional<double> money_;  // the balance as last seen
+    bool spendPending_ = false;    // money went down this frame and nothing was bought for it yet
+    int purchases_ = 0;
+    int merges_ = 0;
+    int sales_ = 0;
+    int peakJellies_ = 0;
+    IdleStretches idle_;
+    CrowdSamples crowd_;
+    double nextCrowdSample_ = kCrowdSampleSeconds;
+    std::vector<float> frameMs_;
+    int sceneLoads_ = 0;
+    double sceneLoadMaxMs_ = 0.0;
+    std::vector<LevelCompletion> levelsCompleted_;
+};
+
+}  // namespace App::Report
