@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/procedural.h"
+#include "platform/render/texture_library.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_tweens.h"
@@ -11,8 +13,9 @@ namespace Game {
 namespace {
 
 constexpr float kNoticeWidth = 960.f;
-constexpr float kFontSize = 58.f;
-constexpr float kLineHeight = 76.f;
+constexpr float kFontSize = 50.f;
+constexpr float kLineHeight = 68.f;
+constexpr float kPlateCorner = 28.f;
 constexpr float kPlatePadding = 64.f;  // above and below the lines together
 // A solid dark plate keeps the message readable over the sky, the jellies and the buttons.
 constexpr Engine::Color kPlateColor{0.12f, 0.05f, 0.22f, 0.96f};
@@ -46,10 +49,15 @@ void GlobalCanvas::Build() {
     plateRect.sizeDelta = {kNoticeWidth, kLineHeight + kPlatePadding};
     plate_ = &plateRect.gameObject().AddComponent<Engine::UI::Image>();
     plate_->color = kPlateColor;
+    plate_->texture = Engine::TextureLibrary::Of(runtime).Texture("notice_plate", [] {
+        return Engine::ProceduralArt::RoundedRect(96, 96, kPlateCorner, Engine::Color::White());
+    });
+    plate_->type = Engine::UI::ImageType::Sliced;
+    plate_->border = {kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner};
     plate_->raycastTarget = false;
 
     auto& textRect = Engine::UI::CreateUIObject(runtime, "InfoText", &gameObject());
-    textRect.sizeDelta = {kNoticeWidth - 40.f, kLineHeight};
+    textRect.sizeDelta = {kNoticeWidth - 80.f, kLineHeight};
     infoText_ = &textRect.gameObject().AddComponent<Engine::UI::Text>();
     infoText_->fontSize = kFontSize;
     infoText_->bold = true;
