@@ -66,7 +66,7 @@ void BuildColorBar(GameObject& panel, Game::InGameCanvas& canvas) {
     // What the bar is for, written along the track: the badge on its left is the colour reached,
     // the jelly on its right the colour the bar unlocks.
     B::Placement namePlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 1.f}, {400.f, 52.f}};
-    auto& name = ShadowedLabel(holder.gameObject(), "Label", namePlace, "New colour", 36.f);
+    auto& name = ShadowedLabel(holder.gameObject(), "ColorBarLabel", namePlace, "New colour", 36.f);
     name.shadowColor = kLabelShadow;
     name.shadowOffset = {2.f, -3.f};
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/leveling/level_system.h"
 #include "game/agents/agent_group.h"
@@ -20,6 +22,7 @@
 #include "game/ui/hud/next_level_button.h"
 #include "game/ui/hud/ui_utils.h"
 #include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "support/headless_game.h"
 
@@ -188,6 +191,50 @@ TEST(HudTest, ALevelCompletedBeforeItsLastStepStillShowsTheBarFull) {
     EXPECT_EQ(FullPieces(*bar), 1);
     Game::Events::GameEvents::OnLevelCompleted.Invoke();
     EXPECT_EQ(FullPieces(*bar), int(bar->Pieces().size()));
+}
+
+// The bars' labels on a small and a tall phone screen: each keeps clear of the counters, the
+// bars' own badges and the other label.
+TEST(HudTest, TheBarLabelsOverlapNothingElseOnSmallAndTallScreens) {
+    struct Screen {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2400}};
+    const char* labels[] = {"ColorBarLabel", "StepsPlate"};
+    const char* others[] = {"Money",     "Diamonds",     "LevelBadge",   "CountBadge",
+                            "NextColor", "CurrentLevel", "NextLevel",    "Pieces",
+                            "ColorBar",  "StepsPlate",   "ColorBarLabel"};
+    auto overlap = [](Engine::Rect a, Engine::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        HeadlessGame game;
+        auto& display = game.runtime().display();
+        display.width = screen.width;
+        display.height = screen.height;
+        display.safeArea = {0.f, 0.f, float(screen.width), float(screen.height)};
+        ASSERT_TRUE(game.StartLevel());
+        auto screenRect = [&](const char* name) {
+            Engine::GameObject* object = game.runtime().FindObject(name);
+            auto* rect = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+            return rect ? std::optional(rect->GetScreenRect()) : std::nullopt;
+        };
+        for (const char* label : labels) {
+            const auto mine = screenRect(label);
+            ASSERT_TRUE(mine) << label;
+            for (const char* other : others) {
+                if (std::string_view(other) == label) continue;
+                // The colour label lies along its own bar.
+                if (std::string_view(label) == "ColorBarLabel" &&
+                    std::string_view(other) == "ColorBar")
+                    continue;
+                const auto theirs = screenRect(other);
+                ASSERT_TRUE(theirs) << other;
+                EXPECT_FALSE(overlap(*mine, *theirs)) << label << " overlaps " << other;
+            }
+        }
+    }
 }
 
 TEST(HudTest, NextLevelCostsUseTheLastEntryPastTheEndOfTheList) {
