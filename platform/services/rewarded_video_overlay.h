@@ -15,10 +15,9 @@ namespace Engine::Services {
 
 // What a rewarded video looks like on the desktop: a dark full-screen canvas above everything,
 // the title, what the video earns in the player's words, a big countdown and a close button in
-// the top-right corner. The
-// backdrop catches every pointer, so nothing below can be touched while it is up. Closing before
-// the countdown ends is a skip; reaching zero ends the video as the mode says (Finished, or
-// Skipped in skip mode). Either way the overlay then removes itself.
+// the top-right corner. The backdrop catches every pointer, so nothing below can be touched while
+// it is up. Closing before the countdown ends is a skip; reaching zero ends the video as the mode
+// says (Finished, or Skipped in skip mode). Either way the overlay then removes itself.
 class RewardedVideoOverlay : public Component {
 public:
     static constexpr int kSortingOrder = 32000;

@@ -63,15 +63,15 @@ int LevelBar::FullPieceCount(int currentIndex, int pieceCount) {
 
 void LevelBar::ColorPieces() {
     const auto* area = AreaExpandingManager::Instance();
-    ShowFull(FullPieceCount(area ? area->CurrentIndex() : 0, int(_levelBarPieces.size())));
+    FillPieces(FullPieceCount(area ? area->CurrentIndex() : 0, int(_levelBarPieces.size())));
 }
 
 // The level is paid for: every step counts, whichever step the tray stopped at.
 void LevelBar::OnLevelCompleted() {
-    ShowFull(int(_levelBarPieces.size()));
+    FillPieces(int(_levelBarPieces.size()));
 }
 
-void LevelBar::ShowFull(int fullCount) {
+void LevelBar::FillPieces(int fullCount) {
     for (size_t i = 0; i < _levelBarPieces.size(); ++i)
         _levelBarPieces[i]->SetColor(int(i) < fullCount ? barPieceFullColor : barPieceEmptyColor);
     if (!stepsText) return;

@@ -34,18 +34,18 @@ public:
 
     void Init(int pieceCount);
     const std::vector<LevelBarPiece*>& Pieces() const { return _levelBarPieces; }
-    // How many of pieceCount pieces are full while the tray stands at step currentIndex.
-    static int FullPieceCount(int currentIndex, int pieceCount);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // How many of pieceCount pieces are full while the tray stands at step currentIndex.
+    static int FullPieceCount(int currentIndex, int pieceCount);
     void OnAreaExpandValuesCreated();
     void ColorPieces();
     void OnLevelCompleted();
-    void ShowFull(int fullCount);
+    void FillPieces(int fullCount);
     void ClearPieces();
 
     std::vector<LevelBarPiece*> _levelBarPieces;

@@ -56,8 +56,8 @@ void LevelCompleteCelebration::OnLevelCompleted() {
         KelvraCore::Vibrations::VibrationKeys::FeatureSuccess);
 }
 
-// The first bursts alternate between the tray's top corners, the later ones rise from its middle;
-// all grow with the tray, as the purchase sparkles do.
+// The first bursts alternate between the tray's top corners, the later ones leave from the middle
+// of its top edge; all grow with the tray, as the purchase sparkles do.
 void LevelCompleteCelebration::Burst(size_t from, size_t to, float delay) {
     const auto* area = AreaExpandingManager::Instance();
     for (size_t i = from; i < to; ++i) {
