@@ -6,6 +6,7 @@
 
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
+#include "game/agents/agent_group_manager.h"
 #include "game/agents/input/input_system.h"
 #include "game/core/game_manager.h"
 #include "game/economy/area/area_expanding_manager.h"
@@ -86,7 +87,11 @@ TEST(LevelCompleteTest, TheNextLevelIsSavedBeforeTheCelebrationAndLoadsAfterIt) 
         EXPECT_TRUE(celebration->panel->gameObject().activeInHierarchy());
         EXPECT_EQ(celebration->panel->titleText->text, "Level 1 complete!");
         EXPECT_FALSE(Game::InputSystem::Instance()->isActive());
-        // A second press while the level ends pays nothing more.
+        // The panel takes the touches: the buttons below it buy nothing, and a second press of
+        // the next-level button, however it arrives, pays nothing more.
+        const int groups = Game::AgentGroupManager::Instance()->groupCount;
+        Tap(game, "AddJellyButton");
+        EXPECT_EQ(Game::AgentGroupManager::Instance()->groupCount, groups);
         Game::InGameCanvas::Instance()->nextLevelButton->OnClick();
         EXPECT_DOUBLE_EQ(MoneySystem::LevelCurrentMoney(), moneyLeft);
 
