@@ -42,8 +42,7 @@ UI::Text& Label(Runtime& rt, GameObject& parent, const std::string& name, Vector
 
 }  // namespace
 
-RewardedVideoOverlay& RewardedVideoOverlay::Open(Runtime& runtime,
-                                                 const RewardedVideoRequest& request,
+RewardedVideoOverlay& RewardedVideoOverlay::Open(Runtime& runtime, const std::string& caption,
                                                  RewardedVideoMode mode, float countdownSeconds) {
     UI::UISystem::Of(runtime);
     auto& root = UI::CreateUIObject(runtime, kObjectName, nullptr).gameObject();
@@ -53,11 +52,11 @@ RewardedVideoOverlay& RewardedVideoOverlay::Open(Runtime& runtime,
     auto& overlay = root.AddComponent<RewardedVideoOverlay>();
     overlay.mode_ = mode;
     overlay.duration_ = overlay.secondsLeft_ = std::max(countdownSeconds, 0.f);
-    overlay.Build(request);
+    overlay.Build(caption);
     return overlay;
 }
 
-void RewardedVideoOverlay::Build(const RewardedVideoRequest& request) {
+void RewardedVideoOverlay::Build(const std::string& caption) {
     Runtime& rt = gameObject().runtime();
     GameObject& root = gameObject();
 
@@ -74,8 +73,8 @@ void RewardedVideoOverlay::Build(const RewardedVideoRequest& request) {
 
     Label(rt, screen.gameObject(), "Title", {0.5f, 1.f}, {0.f, -120.f}, {900.f, 120.f},
           "Rewarded video", 84.f, kTitle, true);
-    Label(rt, screen.gameObject(), "Placement", {0.5f, 1.f}, {0.f, -220.f}, {900.f, 70.f},
-          request.item.empty() ? std::string("reward") : request.item, 44.f, kMuted, false);
+    Label(rt, screen.gameObject(), "Caption", {0.5f, 1.f}, {0.f, -240.f}, {900.f, 110.f}, caption,
+          50.f, kAccent, true);
     countdown_ = &Label(rt, screen.gameObject(), "Countdown", {0.5f, 0.5f}, {0.f, 0.f},
                         {600.f, 420.f}, "", 340.f, kAccent, true);
     Label(rt, screen.gameObject(), "Hint", {0.5f, 0.f}, {0.f, 200.f}, {900.f, 70.f},

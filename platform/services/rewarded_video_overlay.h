@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/engine/object.h"
 #include "platform/services/rewarded_video_service.h"
@@ -13,10 +14,10 @@ class Text;
 namespace Engine::Services {
 
 // What a rewarded video looks like on the desktop: a dark full-screen canvas above everything,
-// the title, the placement, a big countdown and a close button in the top-right corner. The
-// backdrop catches every pointer, so nothing below can be touched while it is up. Closing before
-// the countdown ends is a skip; reaching zero ends the video as the mode says (Finished, or
-// Skipped in skip mode). Either way the overlay then removes itself.
+// the title, what the video earns in the player's words, a big countdown and a close button in
+// the top-right corner. The backdrop catches every pointer, so nothing below can be touched while
+// it is up. Closing before the countdown ends is a skip; reaching zero ends the video as the mode
+// says (Finished, or Skipped in skip mode). Either way the overlay then removes itself.
 class RewardedVideoOverlay : public Component {
 public:
     static constexpr int kSortingOrder = 32000;
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kCloseButtonName = "RewardedVideoClose";
 
     // Builds the overlay in the runtime; it survives scene loads until the video ends.
-    static RewardedVideoOverlay& Open(Runtime& runtime, const RewardedVideoRequest& request,
+    static RewardedVideoOverlay& Open(Runtime& runtime, const std::string& caption,
                                       RewardedVideoMode mode, float countdownSeconds);
 
     std::function<void()> onShown;
@@ -41,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Build(const RewardedVideoRequest& request);
+    void Build(const std::string& caption);
     void End(RewardedVideoResult result);
     void Refresh();
 

@@ -199,8 +199,13 @@ void RewardedVideoService::PlayTimed() {
         }));
 }
 
+std::string RewardedVideoService::CaptionFor(const RewardedVideoRequest& request) const {
+    std::string caption = captionProvider_ ? captionProvider_(request) : std::string();
+    return caption.empty() ? std::string(kDefaultCaption) : caption;
+}
+
 void RewardedVideoService::PlayOverlay(const RewardedVideoRequest& request) {
-    auto& overlay = RewardedVideoOverlay::Open(Runtime::Current(), request, mode_,
+    auto& overlay = RewardedVideoOverlay::Open(Runtime::Current(), CaptionFor(request), mode_,
                                                static_cast<float>(kOverlayCountdownSeconds));
     const uint64_t generation = generation_;
     overlay.onShown = [this, generation] {
@@ -261,6 +266,7 @@ void RewardedVideoService::ResetState() {
     presentation_ = RewardedVideoPresentation::Timed;
     initializing_ = initialized_ = playing_ = false;
     resultCallback_ = nullptr;
+    captionProvider_ = nullptr;
     initializedListeners_.Clear();
     shownListeners_.Clear();
     requests_.clear();

@@ -77,6 +77,11 @@ struct RewardedVideoRequest {
 class RewardedVideoService {
 public:
     using ResultCallback = std::function<void(RewardedVideoResult)>;
+    // The words the overlay shows the player for a request ("Watch a video for a free jelly");
+    // the game knows its placements, the service does not.
+    using CaptionProvider = std::function<std::string(const RewardedVideoRequest&)>;
+    // What the overlay says when the game gives no words for a request.
+    static constexpr const char* kDefaultCaption = "Watch the video to earn your reward";
 
     // Game time a timed video lasts before its result.
     static constexpr float kTimedVideoSeconds = 1.f;
@@ -103,6 +108,11 @@ public:
                            std::string_view item);
     bool IsPlaying() const { return playing_; }
 
+    void SetCaptionProvider(CaptionProvider provider) { captionProvider_ = std::move(provider); }
+    // The provider's words for the request, or kDefaultCaption when it has none: never the
+    // placement's name, which is for the ad network and the analytics.
+    std::string CaptionFor(const RewardedVideoRequest& request) const;
+
     // The one result slot: the service calls it once per shown video.
     void SetResultCallback(ResultCallback callback) { resultCallback_ = std::move(callback); }
     void ClearResultCallback() { resultCallback_ = nullptr; }
@@ -127,7 +137,8 @@ public:
     int InitializeCalls() const { return initializeCalls_; }
 
     // Back to the start-up state: not initialised, mode Finish, timed presentation, no
-    // listeners, empty record; a video in progress is dropped without a result (tests).
+    // listeners, no caption provider, empty record; a video in progress is dropped without a
+    // result (tests).
     void ResetState();
 
 private:
@@ -144,6 +155,7 @@ private:
     // Bumped by ResetState: waits started before it come back to nothing.
     uint64_t generation_ = 0;
     ResultCallback resultCallback_;
+    CaptionProvider captionProvider_;
     UI::Callbacks<> initializedListeners_;
     UI::Callbacks<> shownListeners_;
     std::vector<RewardedVideoRequest> requests_;

@@ -5,6 +5,7 @@
 #include "game/ui/hud/level_bar_piece.h"
 #include "scenes/art/pictures.h"
 #include "scenes/hud/hud_buttons.h"
+#include "scenes/hud/hud_celebration.h"
 #include "scenes/hud/hud_top.h"
 #include "scenes/ui/ui_builders.h"
 
@@ -41,6 +42,7 @@ void BuildInGameHud(Runtime& rt) {
 
     BuildHudTop(safe.gameObject(), canvas);
     BuildHudButtons(safe.gameObject(), canvas);
+    BuildLevelCompleteCelebration(rt);
 }
 
 }  // namespace Scenes

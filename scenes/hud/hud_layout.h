@@ -10,7 +10,8 @@ using Engine::Vector2;
 
 inline constexpr float kTopRowY = -80.f;  // centre of the level badge and the counters
 inline constexpr float kColorBarY = -190.f;
-inline constexpr float kLevelBarY = -285.f;
+inline constexpr float kLevelBarY = -278.f;
+inline constexpr float kLevelBarCaptionY = -58.f;  // the tray caption, from the level bar's centre
 inline constexpr Vector2 kCounterSize{320.f, 96.f};
 inline constexpr float kCounterInset = 195.f;  // counter centres from the left and right edges
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Color kPill = Color::FromBytes(70, 30, 120, 170);
 constexpr Color kShadowText = Color::FromBytes(60, 20, 100, 150);
+constexpr Color kLabelShadow = Color::FromBytes(50, 10, 90, 230);  // firm enough over the fill
 
 UI::Image& Pill(GameObject& parent, const std::string& name, const B::Placement& placement,
                 Color color) {
@@ -62,6 +63,13 @@ void BuildColorBar(GameObject& panel, Game::InGameCanvas& canvas) {
     fill.fillMethod = UI::FillMethod::Horizontal;
     fill.fillAmount = 0.f;
 
+    // What the bar is for, written along the track: the badge on its left is the colour reached,
+    // the jelly on its right the colour the bar unlocks.
+    B::Placement namePlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 1.f}, {400.f, 52.f}};
+    auto& name = ShadowedLabel(holder.gameObject(), "ColorBarLabel", namePlace, "New colour", 36.f);
+    name.shadowColor = kLabelShadow;
+    name.shadowOffset = {2.f, -3.f};
+
     B::Placement countPlace{{0.f, 0.5f}, {0.f, 0.5f}, {20.f, 0.f}, {92.f, 92.f}};
     auto& badge = B::Image(holder.gameObject(), "CountBadge", countPlace,
                            Color::FromBytes(255, 120, 180), Game::Art::BadgeCircle(rt));
@@ -97,6 +105,11 @@ void BuildLevelBar(GameObject& panel) {
     bar.nextLevelText = &circle("NextLevel", 282.f, Color::FromBytes(150, 84, 230));
     B::Placement piecesPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {440.f, 30.f}};
     bar.levelBarPiecesHolder = &B::Node(holder.gameObject(), "Pieces", piecesPlace).gameObject();
+
+    // Under the pieces, between the two level numbers: how far the tray has grown.
+    B::Placement stepsPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, L::kLevelBarCaptionY}, {240.f, 46.f}};
+    auto& steps = Pill(holder.gameObject(), "StepsPlate", stepsPlace, kPill);
+    bar.stepsText = &ShadowedLabel(steps.gameObject(), "Steps", B::Stretch(), "", 34.f);
 }
 
 }  // namespace

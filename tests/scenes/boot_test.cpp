@@ -110,8 +110,13 @@ TEST(BootTest, CompletingALevelReportsItAndLoadsTheNextLevel) {
     Game::GameManager::Instance()->LevelCompleted();
     Game::Events::GameEvents::OnLevelCompleted.RemoveListener(onCompleted);
     EXPECT_EQ(completed, 1);
-    game.Step(3);  // a frame's wait, the reload, the new scene's first frame
-    EXPECT_FALSE(manager.IsAlive());
+    // The level's end is celebrated for a while in the same scene; then a frame's wait, the
+    // reload and the new scene's first frame.
+    game.Step(int(Game::GameManager::LEVEL_END_DELAY * 60.f) - 2);
+    EXPECT_TRUE(manager.IsAlive());
+    EXPECT_EQ(KelvraCore::Leveling::LevelSystem::Level(), 1);
+    ASSERT_TRUE(game.StepUntil([&] { return !manager.IsAlive(); }, 10));
+    game.Step();
     EXPECT_EQ(KelvraCore::Leveling::LevelSystem::Level(), 2);
     EXPECT_EQ(journal.events.back(), "LevelStarted");
 

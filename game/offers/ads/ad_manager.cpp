@@ -9,6 +9,7 @@
 #include "game/dev/creative_menu.h"
 #include "game/events/ad_events.h"
 #include "game/offers/ads/global_canvas.h"
+#include "game/offers/ads/rewarded_video_captions.h"
 #include "platform/engine/time.h"
 
 namespace Game {
@@ -25,6 +26,9 @@ void AdManager::OnEnable() {
     initializedListener_ = service.AddInitializedListener([this] { OnAdsInitialized(); });
     shownListener_ = service.AddVideoShownListener([this] { OnRewardedVideoShown(); });
     service.SetResultCallback([this](RewardedVideoResult result) { OnRewardedResult(result); });
+    service.SetCaptionProvider([](const Engine::Services::RewardedVideoRequest& request) {
+        return RewardedVideoCaption(request.item);
+    });
     listening_ = true;
 }
 
@@ -36,6 +40,7 @@ void AdManager::OnDisable() {
     service.RemoveInitializedListener(initializedListener_);
     service.RemoveVideoShownListener(shownListener_);
     service.ClearResultCallback();
+    service.SetCaptionProvider(nullptr);
 }
 
 void AdManager::Init() {

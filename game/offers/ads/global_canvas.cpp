@@ -1,5 +1,9 @@
 #include "game/offers/ads/global_canvas.h"
 
+#include <algorithm>
+
+#include "platform/render/procedural.h"
+#include "platform/render/texture_library.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_tweens.h"
@@ -8,10 +12,17 @@ namespace Game {
 
 namespace {
 
-constexpr Engine::Vector2 kNoticeSize{1000.f, 130.f};
-constexpr float kFontSize = 60.f;
-// A dark plate behind the line keeps it readable over the sky and the jellies.
-constexpr Engine::Color kPlateColor{0.12f, 0.05f, 0.22f, 0.6f};
+constexpr float kNoticeWidth = 960.f;
+constexpr float kFontSize = 50.f;
+constexpr float kLineHeight = 68.f;
+constexpr float kPlateCorner = 28.f;
+constexpr float kPlatePadding = 64.f;  // above and below the lines together
+// A solid dark plate keeps the message readable over the sky, the jellies and the buttons.
+constexpr Engine::Color kPlateColor{0.12f, 0.05f, 0.22f, 0.96f};
+
+int LineCount(const std::string& text) {
+    return 1 + int(std::count(text.begin(), text.end(), '\n'));
+}
 
 }  // namespace
 
@@ -35,13 +46,18 @@ void GlobalCanvas::Build() {
     canvas.matchWidthOrHeight = 0.5f;
 
     auto& plateRect = Engine::UI::CreateUIObject(runtime, "InfoPlate", &gameObject());
-    plateRect.sizeDelta = kNoticeSize;
+    plateRect.sizeDelta = {kNoticeWidth, kLineHeight + kPlatePadding};
     plate_ = &plateRect.gameObject().AddComponent<Engine::UI::Image>();
     plate_->color = kPlateColor;
+    plate_->texture = Engine::TextureLibrary::Of(runtime).Texture("notice_plate", [] {
+        return Engine::ProceduralArt::RoundedRect(96, 96, kPlateCorner, Engine::Color::White());
+    });
+    plate_->type = Engine::UI::ImageType::Sliced;
+    plate_->border = {kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner};
     plate_->raycastTarget = false;
 
     auto& textRect = Engine::UI::CreateUIObject(runtime, "InfoText", &gameObject());
-    textRect.sizeDelta = kNoticeSize;
+    textRect.sizeDelta = {kNoticeWidth - 80.f, kLineHeight};
     infoText_ = &textRect.gameObject().AddComponent<Engine::UI::Text>();
     infoText_->fontSize = kFontSize;
     infoText_->bold = true;
@@ -70,12 +86,18 @@ void GlobalCanvas::ShowInfo(const std::string& text, Engine::Color color) {
     infoText_->color = color;
     infoText_->text = text;
     _infoRect->anchoredPosition = {0.f, 0.f};
+    const float height = kLineHeight * float(LineCount(text));
+    _infoRect->sizeDelta.y = height;
+    plate_->rectTransform()->sizeDelta.y = height + kPlatePadding;
     FollowNotice();
 
+    // Held still first, then the rise and the fade; each eases on its own, so the hold lasts its
+    // full time.
     _infoSeq = Engine::Tweens::Sequence();
-    _infoSeq.Append(Engine::Tweens::AnchorPosY(*_infoRect, kRiseTo, kNoticeSeconds))
-        .Join(Engine::Tweens::Fade(*infoText_, 0.f, kNoticeSeconds))
-        .SetEase(Engine::Ease::OutSine)
+    _infoSeq.AppendInterval(kHoldSeconds)
+        .Append(Engine::Tweens::AnchorPosY(*_infoRect, kRiseTo, kNoticeSeconds)
+                    .SetEase(Engine::Ease::OutSine))
+        .Join(Engine::Tweens::Fade(*infoText_, 0.f, kNoticeSeconds).SetEase(Engine::Ease::OutSine))
         .SetLink(gameObject().LifeToken())
         .OnUpdate([this] { FollowNotice(); })
         .OnComplete([this] {

@@ -1,5 +1,9 @@
 #include "game/ui/hud/level_bar.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "core/leveling/level_system.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/events/game_events.h"
@@ -15,12 +19,14 @@ using KelvraCore::Leveling::LevelSystem;
 void LevelBar::OnEnable() {
     GameEvents::OnAreaExpandValuesCreated.AddListener(this, &LevelBar::OnAreaExpandValuesCreated);
     GameEvents::OnAreaExpanded.AddListener(this, &LevelBar::ColorPieces);
+    GameEvents::OnLevelCompleted.AddListener(this, &LevelBar::OnLevelCompleted);
 }
 
 void LevelBar::OnDisable() {
     GameEvents::OnAreaExpandValuesCreated.RemoveListener(this,
                                                          &LevelBar::OnAreaExpandValuesCreated);
     GameEvents::OnAreaExpanded.RemoveListener(this, &LevelBar::ColorPieces);
+    GameEvents::OnLevelCompleted.RemoveListener(this, &LevelBar::OnLevelCompleted);
 }
 
 void LevelBar::OnAreaExpandValuesCreated() {
@@ -51,11 +57,27 @@ void LevelBar::Init(int pieceCount) {
     ColorPieces();
 }
 
+int LevelBar::FullPieceCount(int currentIndex, int pieceCount) {
+    return std::clamp(currentIndex + 1, 0, std::max(pieceCount, 0));
+}
+
 void LevelBar::ColorPieces() {
     const auto* area = AreaExpandingManager::Instance();
-    const int current = area ? area->CurrentIndex() : 0;
+    FillPieces(FullPieceCount(area ? area->CurrentIndex() : 0, int(_levelBarPieces.size())));
+}
+
+// The level is paid for: every step counts, whichever step the tray stopped at.
+void LevelBar::OnLevelCompleted() {
+    FillPieces(int(_levelBarPieces.size()));
+}
+
+void LevelBar::FillPieces(int fullCount) {
     for (size_t i = 0; i < _levelBarPieces.size(); ++i)
-        _levelBarPieces[i]->SetColor(int(i) < current ? barPieceFullColor : barPieceEmptyColor);
+        _levelBarPieces[i]->SetColor(int(i) < fullCount ? barPieceFullColor : barPieceEmptyColor);
+    if (!stepsText) return;
+    stepsText->text = _levelBarPieces.empty() ? std::string()
+                                              : fmt::format(fmt::runtime(stepsFormat), fullCount,
+                                                            _levelBarPieces.size());
 }
 
 // A second set-up (the area's values made again) replaces the pieces instead of adding to them.

@@ -15,11 +15,16 @@ namespace Game {
 class LevelBarPiece;
 
 // The level's area-expansion steps as a row of pieces between the current and the next level's
-// numbers; bought steps are full.
+// numbers. The tray the level starts with is the first step, so the pieces filled are the steps
+// the tray has reached: the last one fills when the last expansion is bought, and the whole bar
+// shows full once the level is completed.
 class LevelBar : public Singleton<LevelBar> {
 public:
     Engine::UI::Text* currentLevelText = nullptr;
     Engine::UI::Text* nextLevelText = nullptr;
+    // The caption that names the bar for the player, e.g. "Tray 3/8"; optional.
+    Engine::UI::Text* stepsText = nullptr;
+    std::string stepsFormat = "Tray {0}/{1}";
     float spaceBetweenPieces = 10.f;
     float barWidth = 400.f;
     std::string levelBarPieceTemplate;  // resource path of the piece's object template
@@ -35,8 +40,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // How many of pieceCount pieces are full while the tray stands at step currentIndex.
+    static int FullPieceCount(int currentIndex, int pieceCount);
     void OnAreaExpandValuesCreated();
     void ColorPieces();
+    void OnLevelCompleted();
+    void FillPieces(int fullCount);
     void ClearPieces();
 
     std::vector<LevelBarPiece*> _levelBarPieces;

@@ -45,12 +45,14 @@ void NextLevelButton::Activate() {
 }
 
 void NextLevelButton::OnClick() {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->IsLevelCompleting()) return;  // paid once; the next level is coming
     if (MoneySystem::LevelCurrentMoney() < _cost) {
         if (costlyExtendedButton) costlyExtendedButton->SetInteractable(false);
         return;
     }
     MoneySystem::Spend(_cost, SPEND_SOURCE, false);
-    if (auto* manager = GameManager::Instance())
+    if (manager)
         manager->LevelCompleted();
     else
         Engine::Log::Error("The next-level button found no game manager to complete the level");

@@ -223,6 +223,46 @@ TEST_F(RewardedVideoOverlayTest, CountsDownAboveEverythingAndFinishesAtZero) {
     EXPECT_EQ(gameTaps, 1) << "the game takes touches again";
 }
 
+// Every text on the open overlay, joined by new lines.
+std::string OverlayTexts(RewardedVideoOverlay& overlay) {
+    std::string all;
+    for (auto* text : overlay.gameObject().GetComponentsInChildren<Engine::UI::Text>(true))
+        all += text->text + "\n";
+    return all;
+}
+
+// The placement's name is for the ad network and the analytics: the player reads the game's
+// words for the reward, or the general line when the game has none.
+TEST_F(RewardedVideoOverlayTest, ThePlayerReadsTheRewardNeverThePlacementName) {
+    struct Case {
+        bool withProvider;
+        std::string item;
+        std::string caption;
+    } cases[] = {
+        {true, "possibility_free_jelly", "Watch a video for a free jelly"},
+        {true, "unknown_placement", RewardedVideoService::kDefaultCaption},
+        {false, "free_add_jelly", RewardedVideoService::kDefaultCaption},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ads.SetCaptionProvider(nullptr);
+        if (c.withProvider)
+            ads.SetCaptionProvider([](const Engine::Services::RewardedVideoRequest& request) {
+                return request.item == "possibility_free_jelly"
+                           ? std::string("Watch a video for a free jelly")
+                           : std::string();
+            });
+        Show(c.item);
+        ASSERT_NE(Overlay(), nullptr);
+        const std::string texts = OverlayTexts(*Overlay());
+        EXPECT_NE(texts.find(c.caption), std::string::npos) << texts;
+        EXPECT_EQ(texts.find(c.item), std::string::npos) << texts;
+        EXPECT_EQ(texts.find('_'), std::string::npos) << texts;
+        Overlay()->Close();
+        scene.Step();
+    }
+}
+
 TEST_F(RewardedVideoOverlayTest, ClosingEarlyIsASkip) {
     Show();
     scene.Step(30);

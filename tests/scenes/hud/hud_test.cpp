@@ -1,15 +1,20 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/leveling/level_system.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
+#include "game/core/game_manager.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/buttons/add_jelly_button.h"
 #include "game/economy/buttons/area_expand_button.h"
 #include "game/economy/money/money_system.h"
+#include "game/events/game_events.h"
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/hud/in_game_canvas.h"
 #include "game/ui/hud/level_bar.h"
@@ -17,6 +22,7 @@
 #include "game/ui/hud/next_level_button.h"
 #include "game/ui/hud/ui_utils.h"
 #include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "support/headless_game.h"
 
@@ -118,7 +124,20 @@ TEST(HudTest, TheLastExpansionHandsOverToTheNextLevelButtonWhichPaysAndCompletes
     EXPECT_NE(log.find("real_level_completed"), std::string::npos);
 }
 
-TEST(HudTest, TheLevelBarHasOnePiecePerStepAndFillsTheBoughtOnes) {
+// The pieces full on the bar, counted from the left; -1 when a full piece follows an empty one.
+int FullPieces(const Game::LevelBar& bar) {
+    int full = 0;
+    bool emptySeen = false;
+    for (const Game::LevelBarPiece* piece : bar.Pieces()) {
+        const bool isFull = piece->image->color == bar.barPieceFullColor;
+        if (isFull && emptySeen) return -1;
+        emptySeen |= !isFull;
+        full += isFull;
+    }
+    return full;
+}
+
+TEST(HudTest, TheLevelBarHasOnePiecePerStepAndFillsTheStepsReached) {
     HeadlessGame game;
     ASSERT_TRUE(game.StartLevel(120));
     auto* bar = Game::LevelBar::Instance();
@@ -132,11 +151,90 @@ TEST(HudTest, TheLevelBarHasOnePiecePerStepAndFillsTheBoughtOnes) {
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(pieces[i]->rectTransform->sizeDelta.x, 92.5f);
         EXPECT_FLOAT_EQ(pieces[i]->rectTransform->anchoredPosition.x, xs[i]);
-        EXPECT_EQ(pieces[i]->image->color,
-                  i < 2 ? bar->barPieceFullColor : bar->barPieceEmptyColor);
     }
+    // The starting tray and two bought steps.
+    EXPECT_EQ(FullPieces(*bar), 3);
+    EXPECT_EQ(TextOf(bar->stepsText), "Tray 3/4");
     EXPECT_EQ(TextOf(bar->currentLevelText), "1");
     EXPECT_EQ(TextOf(bar->nextLevelText), "2");
+}
+
+// Bought through the level's real steps: each expansion fills one more piece, the last one fills
+// the last piece, and paying for the next level leaves the bar full while the level ends.
+TEST(HudTest, TheLastExpansionFillsTheLastPieceAndTheBarStaysFullAtTheLevelsEnd) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.StartLevel(120));
+    auto* area = AreaExpandingManager::Instance();
+    auto* bar = Game::LevelBar::Instance();
+    const int steps = area->LevelCount();
+    ASSERT_GT(steps, 1);
+    ASSERT_EQ(int(bar->Pieces().size()), steps);
+    EXPECT_EQ(FullPieces(*bar), 1);
+    EXPECT_EQ(TextOf(bar->stepsText), "Tray 1/" + std::to_string(steps));
+    for (int bought = 1; bought < steps; ++bought) {
+        area->ExpandAreaFree();
+        EXPECT_EQ(FullPieces(*bar), bought + 1) << "after " << bought << " expansions";
+    }
+    EXPECT_EQ(TextOf(bar->stepsText), fmt::format("Tray {0}/{0}", steps));
+
+    MoneySystem::SetLevelCurrentMoney(Game::InGameCanvas::Instance()->nextLevelButton->Cost());
+    MoneySystem::Earn(0.0, "test", true);  // the button hears of the money
+    ASSERT_TRUE(Tap(game, "NextLevelButton"));
+    ASSERT_TRUE(Game::GameManager::Instance()->IsLevelCompleting());
+    EXPECT_EQ(FullPieces(*bar), steps);
+}
+
+TEST(HudTest, ALevelCompletedBeforeItsLastStepStillShowsTheBarFull) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.StartLevel(120));
+    auto* bar = Game::LevelBar::Instance();
+    EXPECT_EQ(FullPieces(*bar), 1);
+    Game::Events::GameEvents::OnLevelCompleted.Invoke();
+    EXPECT_EQ(FullPieces(*bar), int(bar->Pieces().size()));
+}
+
+// The bars' labels on a small and a tall phone screen: each keeps clear of the counters, the
+// bars' own badges and the other label.
+TEST(HudTest, TheBarLabelsOverlapNothingElseOnSmallAndTallScreens) {
+    struct Screen {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2400}};
+    const char* labels[] = {"ColorBarLabel", "StepsPlate"};
+    const char* others[] = {"Money",     "Diamonds",     "LevelBadge",   "CountBadge",
+                            "NextColor", "CurrentLevel", "NextLevel",    "Pieces",
+                            "ColorBar",  "StepsPlate",   "ColorBarLabel"};
+    auto overlap = [](Engine::Rect a, Engine::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        HeadlessGame game;
+        auto& display = game.runtime().display();
+        display.width = screen.width;
+        display.height = screen.height;
+        display.safeArea = {0.f, 0.f, float(screen.width), float(screen.height)};
+        ASSERT_TRUE(game.StartLevel());
+        auto screenRect = [&](const char* name) {
+            Engine::GameObject* object = game.runtime().FindObject(name);
+            auto* rect = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+            return rect ? std::optional(rect->GetScreenRect()) : std::nullopt;
+        };
+        for (const char* label : labels) {
+            const auto mine = screenRect(label);
+            ASSERT_TRUE(mine) << label;
+            for (const char* other : others) {
+                if (std::string_view(other) == label) continue;
+                // The colour label lies along its own bar.
+                if (std::string_view(label) == "ColorBarLabel" &&
+                    std::string_view(other) == "ColorBar")
+                    continue;
+                const auto theirs = screenRect(other);
+                ASSERT_TRUE(theirs) << other;
+                EXPECT_FALSE(overlap(*mine, *theirs)) << label << " overlaps " << other;
+            }
+        }
+    }
 }
 
 TEST(HudTest, NextLevelCostsUseTheLastEntryPastTheEndOfTheList) {

@@ -11,6 +11,7 @@
 #include "game/events/ad_events.h"
 #include "game/offers/ads/global_canvas.h"
 #include "game/offers/ads/rewarded_request.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -236,28 +237,44 @@ TEST_F(AdManagerResultTest, TheWatchedCountFollowsTheShownSignalAndSurvivesARest
     EXPECT_EQ(ads->RewardedVideoWatchedCount(), 2);
 }
 
-TEST_F(AdManagerTest, ASecondNoticeReplacesTheFirstAndStartsFromTheCentre) {
+// Frames of the fixture's 60 steps a second.
+int Frames(float seconds) {
+    return int(seconds * 60.f);
+}
+
+// A notice stays still and fully shown on its solid plate long enough to be read, then rises and
+// fades away; a second notice replaces the first and starts over from the centre.
+TEST_F(AdManagerTest, ANoticeHoldsStillForTwoSecondsThenRisesFadesAndHides) {
     Boot();
     auto* rect = canvas->infoText()->rectTransform();
     EXPECT_FALSE(canvas->IsInfoShown());
+    auto fullyShown = [&] {
+        return canvas->IsInfoShown() && rect->anchoredPosition.y == 0.f &&
+               canvas->infoText()->color.a == 1.f && canvas->infoPlate()->color.a >= 0.9f;
+    };
 
     canvas->ShowNoAds();
-    EXPECT_TRUE(canvas->IsInfoShown());
     EXPECT_EQ(canvas->infoText()->color, canvas->noAdsColor);
-    Step(30);
+    for (int frame = 0; frame < Frames(GlobalCanvas::kHoldSeconds) - 2; ++frame) {
+        ASSERT_TRUE(fullyShown()) << "frame " << frame;
+        Step();
+    }
+    Step(Frames(0.4f));
+    EXPECT_TRUE(canvas->IsInfoShown());
     EXPECT_GT(rect->anchoredPosition.y, 0.f);
     EXPECT_LT(rect->anchoredPosition.y, GlobalCanvas::kRiseTo);
     EXPECT_LT(canvas->infoText()->color.a, 1.f);
+    EXPECT_LT(canvas->infoPlate()->color.a, 0.9f) << "the plate fades with its text";
 
     canvas->ShowNoInternet();
     EXPECT_EQ(NoticeText(), canvas->noInternetText);
-    EXPECT_EQ(rect->anchoredPosition.y, 0.f);
     EXPECT_EQ(canvas->infoText()->color, canvas->noInternetColor);
-    Step(40);  // past the end of the first notice
-    EXPECT_TRUE(canvas->IsInfoShown());
-    EXPECT_LT(rect->anchoredPosition.y, GlobalCanvas::kRiseTo);
-    Step(25);
+    EXPECT_TRUE(fullyShown());
+    Step(Frames(GlobalCanvas::kHoldSeconds) - 2);
+    EXPECT_TRUE(fullyShown()) << "the first notice's end does not cut the second short";
+    Step(Frames(GlobalCanvas::kNoticeSeconds) + 4);
     EXPECT_FALSE(canvas->IsInfoShown());
+    EXPECT_FALSE(canvas->infoPlate()->gameObject().activeSelf());
 }
 
 }  // namespace
