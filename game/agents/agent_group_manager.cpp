@@ -426,12 +426,16 @@ void AgentGroupManager::GameStuckControl() {
     Engine::Vector3 center;
     // The last way out of a full tray of colours that cannot pair: the help may take the tray one
     // group past its capacity.
-    for (int i = 0; i < n && RoomFor(FirstPopulation(), "A help group", FirstPopulation()); ++i) {
+    // The check runs every second: a tray that cannot take the help is said once, not each time.
+    int given = 0;
+    for (; given < n && HasRoomToShow(0); ++given) {
         _agentGroupSave->SetNoMoneyHelpCount(_agentGroupSave->NoMoneyHelpCount() + 1);
         MorvaneEvents::NoMoneyHelp(_agentGroupSave->NoMoneyHelpCount());
         CreateRandomColoringAgentGroup(center);
     }
-    _agentGroupSave->Save();
+    if (given < n && !_helpHeldBackSaid) RoomFor(FirstPopulation(), "A help group", 0);
+    _helpHeldBackSaid = given < n;
+    if (given > 0) _agentGroupSave->Save();
 }
 
 }  // namespace Game

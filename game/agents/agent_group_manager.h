@@ -119,6 +119,7 @@ private:
     bool _isInitialized = false;
     bool _isMergeActive = false;
     float _stuckCheckTimer = 0.f;
+    bool _helpHeldBackSaid = false;
 };
 
 }  // namespace Game

@@ -32,7 +32,9 @@ TEST(AgentCountTextTest, ShowsCountAgainstLimitColoursAFullAreaAndPulsesWhenNoth
 
     auto* manager = Game::AgentGroupManager::Instance();
     manager->StopMerge();
-    while (manager->AgentCount() < limit) manager->CreateMultipleAgentGroup(1, 1);
+    // Gifts of level 1 (30 jellies) until no other group has room: 50 of 60 is full.
+    while (manager->HasRoomToShow(30)) manager->CreateMultipleAgentGroup(1, 1);
+    EXPECT_FALSE(manager->CanAddAgentGroup());
     EXPECT_EQ(text.text, std::to_string(manager->AgentCount()) + "/" + std::to_string(limit));
     EXPECT_EQ(text.color, count.agentCountFullColor);
 
