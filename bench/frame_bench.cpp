@@ -1,7 +1,12 @@
 // The whole frame step of the real game scene (jobs, physics, game logic, no drawing):
 //   - the developer benchmark scenes 450 to 950: one group each of leveling indices 1, 2, 4, 6
-//     and 8, then K coloured level-0 groups;
-//   - crowds of 5,000 and 20,000 jellies in groups of 20, in a play area sized to hold them.
+//     and 8, then K coloured level-0 groups, dropped one after another at the rate a player can
+//     buy them, as a tray fills in play;
+//   - crowds of 5,000 and 20,000 jellies in groups of 20, in a play area sized to hold them,
+//     laid out in rows of groups on the floor (dropping them would take minutes of frames).
+// Once the crowd has settled and the frames are measured, a second table tells how it looks:
+// how well the groups hold together, how far jellies sit inside each other, how many jellies
+// each one touches.
 // Each scene is measured with the game's jobs on one thread and on all threads, and with the
 // plain reference: the same frame, but with the movement jobs done the plain all-pairs way on one
 // thread. A table at the end gives the ratios. Every run seeds the game's randomness alike and
@@ -15,12 +20,16 @@
 
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
+#include "crowd_table.h"
+#include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/agent_job_controller.h"
 #include "game/agents/jobs/agent_main_job.h"
+#include "game/agents/metrics/crowd_metrics.h"
 #include "game/agents/settings/agent_settings.h"
 #include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/selling/sell_area_manager.h"
 #include "game/events/agent_events.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -30,7 +39,6 @@
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
 #include "platform/storage/data_directory.h"
-#include "ratio_table.h"
 #include "scenes/build_indices.h"
 #include "scenes/game_setup.h"
 
@@ -122,6 +130,26 @@ void MakeRoomFor(Game::AreaExpandingManager& area, int jellies) {
     area.Init(std::move(steps));
 }
 
+// Rows of groups from the floor up, each group moved as a whole to its cell.
+void LayOutInRows(Game::AgentGroupManager& manager, const Game::AreaExpandingManager& area) {
+    constexpr float kPitch = 6.f;  // a group of 20 is about 5 units across
+    const auto& bounds = area.PlayAreaBounds();
+    Engine::Vector2 cell{bounds.min().x + kPitch * 0.5f, bounds.min().y + kPitch * 0.5f};
+    for (AgentGroup* group : manager.Groups()) {
+        if (cell.x > bounds.max().x - kPitch * 0.5f)
+            cell = {bounds.min().x + kPitch * 0.5f, cell.y + kPitch};
+        const auto& agents = group->InternalAgents();
+        Engine::Vector2 centre;
+        for (Game::Agent* a : agents) centre = centre + a->transform().GetPosition().XY();
+        centre = centre * (1.f / float(agents.size()));
+        for (Game::Agent* a : agents) {
+            Engine::Vector2 p = a->transform().GetPosition().XY() - centre + cell;
+            a->transform().SetPosition({p.x, p.y, 0.f});
+        }
+        cell.x += kPitch;
+    }
+}
+
 enum class Jobs { Plain, OneThread, AllThreads };
 
 void RunFrames(benchmark::State& state, Jobs jobs) {
@@ -151,16 +179,23 @@ void RunFrames(benchmark::State& state, Jobs jobs) {
         area->SetToMaxAreaExpand();
         auto* manager = Game::AgentGroupManager::Instance();
         manager->StopMerge();
+        Game::SellAreaManager::Instance()->StopSell();
+        // Build the crowd and let it settle before measuring, always with the game's jobs: they
+        // give the plain ones' result, only sooner.
+        constexpr int kSpawnFrames = 30;  // a group every half second
+        constexpr int kSettleFrames = 8 * 60;
         if (arg < kCrowd) {
-            for (int level : {1, 2, 4, 6, 8}) manager->CreateMultipleAgentGroup(level, 1);
-            const int k = (arg - 450) / 20 + 7;
-            for (int i = 0; i < k; ++i) manager->CreateMultipleAgentGroup(0, 1);
+            std::vector<int> levels{1, 2, 4, 6, 8};
+            levels.resize(levels.size() + size_t((arg - 450) / 20 + 7), 0);
+            for (int level : levels) {
+                manager->CreateMultipleAgentGroup(level, 1);
+                for (int i = 0; i < kSpawnFrames; ++i) runtime.Step(0.f, false);
+            }
         } else {
             for (int i = 0; i < arg / 20; ++i) manager->CreateMultipleAgentGroup(0, 1);
+            LayOutInRows(*manager, *area);
         }
-        // Let the crowd fall and settle before measuring, always with the game's jobs: they
-        // give the plain ones' result, only sooner.
-        for (int i = 0; i < 240; ++i) runtime.Step(0.f, false);
+        for (int i = 0; i < kSettleFrames; ++i) runtime.Step(0.f, false);
         if (jobs == Jobs::Plain) {
             auto* controller = runtime.FindObjectOfType<Game::AgentJobController>();
             auto& plain =
@@ -172,6 +207,14 @@ void RunFrames(benchmark::State& state, Jobs jobs) {
         if (manager->AgentCount() != before)
             state.SkipWithError("jellies were sold or merged: the scene changed while measured");
         state.counters["jellies"] = double(manager->AgentCount());
+        const auto* settings = Game::AgentSettings::Get();
+        const Game::CrowdMetrics crowd =
+            Game::MeasureCrowd(Game::CrowdOf(*manager), settings ? settings->colliderSize : 1.f);
+        state.counters["cohesion"] = crowd.cohesion;
+        state.counters["overlapMean"] = crowd.overlapMean;
+        state.counters["overlapMax"] = crowd.overlapMax;
+        state.counters["contacts"] =
+            crowd.jellies ? 2.0 * double(crowd.touchingPairs) / double(crowd.jellies) : 0.0;
         state.counters["threads"] = double(Engine::Jobs::ActiveThreadCount());
         runtime.NotifyQuit();
     }
@@ -218,7 +261,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioTableReporter table("Whole frame step", "FramePlainJobs",
+    CrowdTableReporter table("Whole frame step", "FramePlainJobs",
                              {"FrameOneThread", "FrameAllThreads"});
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();

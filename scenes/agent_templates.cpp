@@ -13,11 +13,19 @@
 
 namespace Scenes {
 
+namespace {
+constexpr float kJellyFriction = 0.4f;
+}
+
 void RegisterAgentTemplates(Engine::Resources& resources) {
     resources.RegisterTemplate(kAgentTemplate, [](Engine::GameObject& root) {
         root.AddComponent<Engine::Rigidbody>();
         auto& collider = root.AddComponent<Engine::CircleCollider>();
         collider.SetLayer(Game::Layers::kAgent);
+        // Jellies grip each other enough that a pile stops shifting soon after a group lands;
+        // against the walls, whose surface is slick, they grip far less and slide down instead
+        // of climbing into columns.
+        collider.SetFriction(kJellyFriction);
         auto& mesh = root.runtime().CreateObject("Mesh", &root);
         auto& sprite = mesh.AddComponent<Engine::SpriteRenderer>();
         sprite.size = {1.f, 1.f};

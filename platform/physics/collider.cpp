@@ -1,5 +1,6 @@
 #include "platform/physics/collider.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -28,6 +29,19 @@ void Collider::SetLayer(int layer) {
     if (layer_ == layer) return;
     layer_ = layer;
     if (fixture_) fixture_->Refilter();
+}
+
+void Collider::SetFriction(float friction) {
+    if (!std::isfinite(friction)) {
+        Log::Error("A collider's friction must be a number: " + gameObject().name());
+        return;
+    }
+    friction_ = friction;
+    if (!fixture_) return;
+    fixture_->SetFriction(friction_ >= 0.f ? friction_ : world_->state().settings.friction);
+    // Contacts mix their friction when they begin: those already touching mix it again.
+    for (b2ContactEdge* e = fixture_->GetBody()->GetContactList(); e; e = e->next)
+        e->contact->ResetFriction();
 }
 
 void Collider::Rebuild() {

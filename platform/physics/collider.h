@@ -33,6 +33,11 @@ public:
     // Layers outside 0 to 31 are refused with an error in the log.
     void SetLayer(int layer);
 
+    // How much the surface grips: a pair in contact grips by the geometric mean of both
+    // surfaces' friction. Negative (the default) takes the world's friction setting.
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
+
     // The body it belongs to; null when it is static or not in the world.
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
     bool inWorld() const { return fixture_ != nullptr; }
@@ -51,6 +56,7 @@ private:
 
     Shape shape_;
     int layer_ = 0;
+    float friction_ = -1.f;
     bool live_ = false;  // between OnEnable and OnDisable
     PhysicsWorld* world_ = nullptr;
     Rigidbody* rigidbody_ = nullptr;

@@ -16,7 +16,9 @@ struct PhysicsSettings {
     float maxDeltaTime = 0.1f;
     // A frame longer than this is split into equal sub-steps; normal frames take one step.
     float maxSubstep = 1.f / 30.f;
-    // Surface of every collider: a little friction so that piles settle, no bounce.
+    // Surface of every collider that does not set its own (Collider::SetFriction): walls are
+    // nearly slick, so a jelly pressed against one slides down rather than climbing it; a
+    // collider with more grip meets a wall with the geometric mean of both. No bounce.
     float friction = 0.05f;
     float restitution = 0.f;
     // Bodies that rest long enough stop being simulated until something touches them.

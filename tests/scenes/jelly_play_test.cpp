@@ -97,7 +97,11 @@ TEST(JellyPlayTest, ARestartRestoresTheSameGroupsFromTheSave) {
     }  // quitting writes the save file
     {
         HeadlessGame game(2, "{}", dir);
-        ASSERT_TRUE(game.StartLevel());
+        // Read as soon as the game scene has restored the groups, before a restored group of a
+        // sellable level can land in the sell circle.
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene(); }));
+        game.Step();
         std::vector<Game::AgentGroupData> after;
         for (AgentGroup* g : AgentGroupManager::Instance()->Groups())
             after.push_back({g->Id, g->LevelingIndex, g->ColoringIndex, g->AgentCount()});

@@ -38,7 +38,7 @@ b2Fixture* PhysicsState::CreateFixture(b2Body& body, const Collider& collider, b
                      offset, angle);
         def.shape = &box;
     }
-    def.friction = settings.friction;
+    def.friction = collider.friction() >= 0.f ? collider.friction() : settings.friction;
     def.restitution = settings.restitution;
     def.density = 0.f;  // ApplyMass sets it once the body's colliders are known
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);

@@ -208,3 +208,46 @@ TEST_F(ColliderTest, ChildColliderMovesWithItsParentsBody) {
 }
 
 }  // namespace
+
+// A ball pressed onto a floor while driven sideways: the pair's friction (the geometric mean of
+// both surfaces) decides how far it slides in half a second. Changing a surface while the two
+// already touch counts from the next step.
+struct FrictionCase {
+    const char* name;
+    float ball, floor;     // negative: the world's friction
+    bool changeInContact;  // the ball starts slick and gets its friction once on the floor
+    bool slides;
+};
+
+TEST_F(ColliderTest, FrictionOfBothSurfacesDecidesWhetherABallSlides) {
+    const std::vector<FrictionCase> cases = {
+        {"both grip", 1.f, 1.f, false, false},
+        {"slick ball on a gripping floor", 0.f, 1.f, false, true},
+        {"gripping ball on a slick floor", 1.f, 0.f, false, true},
+        {"gripping ball on the world's floor", 1.f, -1.f, false, true},
+        {"grip given while touching", 1.f, 1.f, true, false},
+    };
+    for (const FrictionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime rt(Options());
+        auto& floorObject = rt.CreateObject("Floor");
+        floorObject.transform().SetPosition(Vector2{0.f, -1.f});
+        auto& floor = floorObject.AddComponent<BoxCollider>(Vector2{20.f, 0.5f});
+        if (c.floor >= 0.f) floor.SetFriction(c.floor);
+        auto& ballObject = rt.CreateObject("Ball");
+        ballObject.transform().localPosition = {0.f, 0.f, 0.f};
+        auto& ball = ballObject.AddComponent<Rigidbody>();
+        auto& shape = ballObject.AddComponent<CircleCollider>(0.5f);
+        shape.SetFriction(c.changeInContact ? 0.f : c.ball);
+        auto press = [&] { ball.SetVelocity({2.f, -3.f}); };
+        for (int i = 0; i < 5; ++i) press(), rt.Step(kStep, false);
+        if (c.changeInContact) shape.SetFriction(c.ball);
+        const float start = ball.position().x;
+        for (int i = 0; i < 30; ++i) press(), rt.Step(kStep, false);
+        const float slid = ball.position().x - start;
+        if (c.slides)
+            EXPECT_GT(slid, 0.5f);
+        else
+            EXPECT_LT(slid, 0.2f);
+    }
+}

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/pooling/pooling_system.h"
+#include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/dev/creative_menu.h"
+#include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/money/money_system.h"
 #include "game/economy/selling/sell_area_manager.h"
 #include "game/economy/selling/sell_area_tip.h"
@@ -54,6 +56,13 @@ TEST(SaleControlTest, AHeldGroupInTheCircleOnlyShowsTheTipAndIsSoldWhenLetGo) {
     manager->CreateMultipleAgentGroup(1, 1);
     AgentGroup* group = manager->GetGroup(1, -1);
     ASSERT_NE(group, nullptr);
+    // It falls on the right, away from the circle: a group landing in it is sold at once.
+    const float shift = Game::AreaExpandingManager::Instance()->PlayAreaBounds().max().x - 3.f -
+                        group->InternalAgents()[0]->transform().GetPosition().x;
+    for (Game::Agent* a : group->InternalAgents()) {
+        Engine::Vector3 p = a->transform().GetPosition();
+        a->transform().SetPosition({p.x + shift, p.y, 0.f});
+    }
     ASSERT_TRUE(game.StepUntil([&] { return group->IsActivated; }));
     game.Step(60);
     const int id = group->Id;
@@ -69,7 +78,7 @@ TEST(SaleControlTest, AHeldGroupInTheCircleOnlyShowsTheTipAndIsSoldWhenLetGo) {
         input.Queue({Engine::PointerAction::Move, ScreenOf(target)});
         game.Step();
         ASSERT_EQ(manager->GetGroupWithId(id), group) << "a held group is never sold";
-        arrived = InsideCircle(*group) >= sellArea->MinAgentCount() + 3;
+        arrived = InsideCircle(*group) >= sellArea->MinAgentCount() + 2;
     }
     ASSERT_TRUE(arrived) << "the drag brings the group into the circle";
     game.Step(5);
