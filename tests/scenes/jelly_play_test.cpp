@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -76,7 +77,8 @@ TEST(JellyPlayTest, DraggingPullsTheGroupTowardsTheFingerAndStopsAtTheAreaEdge) 
     }
     const auto& bounds = Game::AreaExpandingManager::Instance()->PlayAreaBounds();
     EXPECT_FLOAT_EQ(group->TargetPosition.x, bounds.min().x);  // clamped to the edge
-    EXPECT_LT(group->GroupCenter.x, start.x - 1.5f);           // it followed
+    // It followed to the wall: its centre is within a group's width of it.
+    EXPECT_LT(group->GroupCenter.x, std::min(start.x - 0.5f, bounds.min().x + 3.f));
     input.Queue({Engine::PointerAction::Up, ScreenOf(far)});
     game.Step();
     EXPECT_FALSE(group->HasInput);

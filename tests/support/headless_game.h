@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,14 +72,17 @@ public:
     bool StartLevel(int settleFrames = 0) {
         Boot();
         if (!StepUntil([&] { return InGameScene(); })) return false;
-        const bool landed = StepUntil([] {
+        framesSinceGameScene_ = 0;
+        const bool landed = StepUntil([this] {
+            ++framesSinceGameScene_;
             auto* manager = Game::AgentGroupManager::Instance();
             if (!manager || manager->groupCount == 0) return false;
             for (Game::AgentGroup* g : manager->Groups())
                 if (!g->IsActivated) return false;
             return true;
         });
-        Step(settleFrames);
+        // A purchase is refused within half a second of the last group's appearance.
+        Step(std::max(settleFrames, kSpawnRateFrames - framesSinceGameScene_));
         return landed;
     }
     bool InGameScene() const { return runtime_.GetActiveScene().buildIndex == Scenes::kGameScene; }
@@ -106,6 +110,8 @@ private:
         o.seed = seed;
         return o;
     }
+    static constexpr int kSpawnRateFrames = 32;  // the spawn rate of half a second, and a frame
+    int framesSinceGameScene_ = 0;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = true;
     Engine::NullRenderer renderer_;  // declared before the runtime: outlives it
