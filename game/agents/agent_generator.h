@@ -27,16 +27,27 @@ public:
     // A new group with a fresh id; the caller adds it to the manager.
     AgentGroup& GenerateNewGroup(int levelingIndex, int coloringIndex, int spawnCount,
                                  Engine::Vector3& center);
-    // Restores saved groups with their ids, in order.
+    // Where restored groups are laid out: the play area.
+    void UpdateRestoreArea(Engine::Vector2 min, Engine::Vector2 max) {
+        _restoreAreaMin = min;
+        _restoreAreaMax = max;
+    }
+    // Restores saved groups with their ids, in order. They are laid out side by side in rows
+    // from the floor up, so a restart shows the tray as it was instead of a heap of overlapping
+    // groups that mix their colours; what does not fit appears in the spawn area.
     std::vector<AgentGroup*> SpawnGroupsFromData(const std::vector<AgentGroupData>& groups);
+
+    // Room left between two restored groups, in world units.
+    static constexpr float kRestoreGap = 0.6f;
 
 private:
     AgentGroup& Spawn(int id, int levelingIndex, int coloringIndex, int spawnCount,
-                      Engine::Vector3& center);
+                      Engine::Vector3& center, const Engine::Vector3* at = nullptr);
 
     AgentGroupManager* _agentGroupManager;
     Engine::Transform* _holder;
     Engine::Vector2 _spawnAreaMin, _spawnAreaMax;
+    Engine::Vector2 _restoreAreaMin, _restoreAreaMax;
     AgentGeneratorPositioner _agentGeneratorPositioner;
     float _lastSpawnTime = 0.f;
 };

@@ -383,6 +383,9 @@ void AgentGroupManager::OnAreaExpanded() {
         const auto& bounds = area->SpawnAreaBounds();
         _agentGenerator->UpdateSpawnArea({bounds.min().x, bounds.min().y},
                                          {bounds.max().x, bounds.max().y});
+        const auto& play = area->PlayAreaBounds();
+        _agentGenerator->UpdateRestoreArea({play.min().x, play.min().y},
+                                           {play.max().x, play.max().y});
     }
     CanAddAgentGroupChanged();
     GameStuckControl();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/agents/metrics/crowd_metrics.h"
+#include "game/agents/settings/agent_settings.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/buttons/possibility_free_jelly_button.h"
 #include "game/economy/money/money_system.h"
@@ -150,6 +154,39 @@ TEST(TrayRoomTest, TheStuckHelpReachesAPlayerWithNothingLeftToDo) {
                       c.colours.end());
         }
     }
+}
+
+TEST(TrayRoomTest, ARestartLaysTheSavedGroupsOutSideBySideInsteadOfInAHeap) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("jm-restore-" + std::to_string(std::random_device{}()));
+    {
+        HeadlessGame game(1, "{}", dir);
+        ASSERT_TRUE(game.StartLevel());
+        Game::AreaExpandingManager::Instance()->SetToMaxAreaExpand();
+        Game::AgentLevelingManager::Instance()->SetColoringLevel(6);
+        auto* manager = AgentGroupManager::Instance();
+        Engine::Vector3 centre;
+        for (int colour = 1; colour < 6; ++colour) manager->CreateColoringGroup(colour, centre);
+        manager->CreateLevelingGroup(3, centre);
+        game.Step(240);
+        ASSERT_EQ(manager->groupCount, 7);
+    }  // quitting writes the save file
+    {
+        HeadlessGame game(2, "{}", dir);
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene(); }));
+        game.Step();
+        auto* manager = AgentGroupManager::Instance();
+        ASSERT_EQ(manager->groupCount, 7);
+        const float diameter = Game::AgentSettings::Get()->colliderSize;
+        // No group starts inside or against another.
+        EXPECT_DOUBLE_EQ(Game::MeasureCrowd(Game::CrowdOf(*manager), diameter).cohesion, 1.0);
+        game.Step(180);
+        EXPECT_GE(Game::MeasureCrowd(Game::CrowdOf(*manager), diameter).cohesion, 0.9);
+        for (AgentGroup* g : manager->Groups()) EXPECT_TRUE(g->IsActivated);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
