@@ -91,7 +91,7 @@ void BuildInformationText(GameObject& root) {
 void BuildMergeText(GameObject& root) {
     root.AddComponent<Kelvra::Helpers::MergeText>();
     GameObject& pivot = Child(root, "Pivot");
-    Text(pivot, "Text", {}, 0.72f, kTextOrder + 2);
+    Text(pivot, "Text", {}, 0.5f, kTextOrder + 2);
 }
 
 void BuildBonusOrCriticalText(GameObject& root) {

@@ -41,7 +41,7 @@ struct JellyVisualTuning {
     float releaseWobble = 0.12f;
     float pickUpScale = 0.08f;  // held jellies stay this much bigger
     float pickUpPop = 0.12f;    // the extra bounce on the way up
-    float mergePop = 0.32f;
+    float mergePop = 0.26f;
     float mergeWobble = 0.14f;
     float settleTolerance = 0.002f;
 };

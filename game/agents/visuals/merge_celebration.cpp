@@ -93,8 +93,15 @@ void MergeCelebration::OnAgentGroupMergedInto(AgentGroup* keeper) {
         using Kelvra::Helpers::MergeText;
         const std::string levelLine = MergeText::LevelLine(name, level);
         const std::string words = record ? MergeText::RecordLine(levelLine) : levelLine;
-        text->Execute(words, {centre.x, centre.y + radius * 0.5f + 0.6f * scale, 0.f},
-                      record ? kRecordTextColor : TextColorOf(color), record, scale);
+        // Above the group, kept inside the play area's width.
+        Engine::Vector3 at{centre.x, centre.y + radius * 0.5f + 0.6f * scale, 0.f};
+        if (area) {
+            const auto& bounds = area->PlayAreaBounds();
+            const float half = text->HalfWidth(words, record) * scale;
+            const float left = bounds.min().x + half, right = bounds.max().x - half;
+            at.x = left <= right ? std::clamp(at.x, left, right) : bounds.center.x;
+        }
+        text->Execute(words, at, record ? kRecordTextColor : TextColorOf(color), record, scale);
     } else {
         PoolingSystem::ReturnToPool(line);
     }

@@ -6,10 +6,15 @@
 #include "game/ui/floating_texts/child_path.h"
 #include "game/ui/floating_texts/pop_and_rise.h"
 #include "platform/engine/log.h"
+#include "platform/render/text_estimate.h"
 
 namespace Kelvra::Helpers {
 
 namespace {
+
+constexpr float RECORD_FONT_SCALE = 1.15f;
+// Bold glyphs run wider than the plain estimate.
+constexpr float BOLD_WIDTH = 1.2f;
 
 PopAndRiseTiming PlainTiming() {
     PopAndRiseTiming timing;
@@ -24,7 +29,7 @@ PopAndRiseTiming PlainTiming() {
 
 PopAndRiseTiming RecordTiming() {
     PopAndRiseTiming timing;
-    timing.popScale = 1.3f;
+    timing.popScale = 1.2f;
     timing.rise = 2.2f;
     timing.scaleDuration = 0.35f;
     timing.moveDuration = MergeText::RecordDuration;
@@ -52,6 +57,13 @@ void MergeText::Resolve() {
     if (text) _fontSize = text->fontSize;
 }
 
+float MergeText::HalfWidth(const std::string& line, bool record) {
+    Resolve();
+    const float size = _fontSize * (record ? RECORD_FONT_SCALE : 1.f);
+    const float pop = record ? RecordTiming().popScale : PlainTiming().popScale;
+    return 0.5f * Engine::EstimateTextWidth(line, size) * BOLD_WIDTH * pop;
+}
+
 void MergeText::Execute(const std::string& line, Engine::Vector3 worldPosition, Engine::Color color,
                         bool record, float scale) {
     Resolve();
@@ -62,7 +74,7 @@ void MergeText::Execute(const std::string& line, Engine::Vector3 worldPosition, 
     if (text) {
         text->text = line;
         text->color = color;
-        text->fontSize = _fontSize * (record ? 1.2f : 1.f);
+        text->fontSize = _fontSize * (record ? RECORD_FONT_SCALE : 1.f);
     }
     _sequence.Kill(false);
     if (!pivot) {

@@ -33,6 +33,9 @@ public:
     void Execute(const std::string& line, Engine::Vector3 worldPosition, Engine::Color color,
                  bool record, float scale = 1.f);
     bool IsPlaying() const { return _sequence.IsActive(); }
+    // About half the widest the line gets while it pops, in world units at scale 1, so the
+    // caller can keep it on the play area.
+    float HalfWidth(const std::string& line, bool record);
 
 protected:
     void Awake() override { Resolve(); }
