@@ -65,19 +65,15 @@ void JellyVisualState::Celebrate(float delay, float strength) {
     atRest = false;
 }
 
-JellyPose StepJellyVisual(JellyVisualState& s, Engine::Vector2 position, bool held,
+JellyPose StepJellyVisual(JellyVisualState& s, Engine::Vector2 velocity, bool held,
                           const JellyVisualTuning& tuning, const JellyFrameSteps& steps) {
     if (!(steps.dt > 0.f)) return {};  // paused: keep whatever was drawn
 
-    // Motion, from where the body is now.
-    Engine::Vector2 velocity;
-    if (s.hasPosition) velocity = (position - s.lastPosition) / steps.dt;
+    // A fall that stops within a frame is a landing.
     const float fallSpeed = -s.velocity.y;
     if (fallSpeed >= tuning.landingSpeed &&
         velocity.y - s.velocity.y >= tuning.landingStopShare * fallSpeed)
         s.Wobble(std::min(fallSpeed * tuning.landingWobblePerSpeed, tuning.maxWobble), tuning);
-    s.lastPosition = position;
-    s.hasPosition = true;
     s.velocity = velocity;
     s.smoothVelocity += (velocity - s.smoothVelocity) * steps.smoothing;
 

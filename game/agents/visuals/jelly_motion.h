@@ -58,14 +58,12 @@ struct JellyFrameSteps {
 // The picture's own motion state; one per jelly, cleared when the jelly leaves the pool or
 // goes back to it.
 struct JellyVisualState {
-    Engine::Vector2 lastPosition;
-    Engine::Vector2 velocity;  // of the last frame, from the positions
+    Engine::Vector2 velocity;  // of the last frame
     Engine::Vector2 smoothVelocity;
     SpringState wobble;        // + wider and flatter, - taller and thinner
     SpringState pop;           // uniform growth
     float celebrateIn = -1.f;  // seconds until a merge's pop reaches this jelly; < 0 none
     float celebrateScale = 1.f;
-    bool hasPosition = false;
     bool held = false;
     bool atRest = true;  // the pose is the plain one and nothing moves
 
@@ -76,9 +74,9 @@ struct JellyVisualState {
     void Celebrate(float delay, float strength);
 };
 
-// Advances one jelly's picture by a frame from where its body now is and whether its group is
+// Advances one jelly's picture by a frame from its body's velocity now and whether its group is
 // held, and gives its pose. Landings and pick-ups are found here from the motion itself.
-JellyPose StepJellyVisual(JellyVisualState& state, Engine::Vector2 position, bool held,
+JellyPose StepJellyVisual(JellyVisualState& state, Engine::Vector2 velocity, bool held,
                           const JellyVisualTuning& tuning, const JellyFrameSteps& steps);
 
 }  // namespace Game::Visuals

@@ -6,17 +6,14 @@
 #include "platform/engine/object.h"
 #include "platform/engine/weak_ref.h"
 
-namespace Game {
-class Agent;
-}
-
 namespace Game::Visuals {
 
 class JellyVisualsManager;
 
 // The soft look of one jelly: squash, wobble and pop of its picture (the sprite child), never of
-// its body. It has no per-frame step of its own; the scene's JellyVisualsManager steps every live
-// one in a single walk. Its state is cleared whenever the jelly leaves or re-enters its pool.
+// its body. It has no per-frame step of its own: while the jelly is in play the scene's
+// JellyVisualsManager keeps its state in one packed list and steps them all in a single walk.
+// The state starts over whenever the jelly leaves or re-enters its pool.
 class JellyVisual : public Engine::Component {
 public:
     // The picture's size when round and still (the jelly's mesh size).
@@ -24,7 +21,8 @@ public:
     float RestSize() const { return _restSize; }
     // A merge's pop reaching this jelly after `delay` seconds.
     void Celebrate(float delay, float strength = 1.f);
-    const JellyVisualState& State() const { return _state; }
+    // The picture's motion; a still one while the jelly is not in play.
+    JellyVisualState State() const;
     Engine::Transform* Picture() const { return _picture; }
 
 protected:
@@ -34,14 +32,10 @@ protected:
 
 private:
     friend class JellyVisualsManager;
-    void Step(const JellyVisualTuning& tuning, const JellyFrameSteps& steps);
     void ShowRest();
 
-    Agent* _agent = nullptr;
     Engine::Transform* _picture = nullptr;
     float _restSize = 1.f;
-    JellyVisualState _state;
-    bool _showsRest = true;
     Engine::WeakRef<JellyVisualsManager> _manager;
     size_t _slot = 0;
 };

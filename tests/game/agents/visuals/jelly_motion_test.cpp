@@ -105,12 +105,11 @@ TEST(JellySpringTest, TheStepIsExactSoFrameTimeDoesNotChangeTheMotion) {
 
 class JellyVisualStepTest : public testing::Test {
 protected:
-    // Steps a jelly moving by `velocity` for `frames` frames, from where it is.
+    // Steps a jelly whose body moves at `velocity` for `frames` frames.
     JellyPose Move(Vector2 velocity, int frames, bool held = false) {
         JellyPose pose;
         for (int i = 0; i < frames; ++i) {
-            position_ += velocity * kDt;
-            pose = Game::Visuals::StepJellyVisual(state_, position_, held, tuning_, steps_);
+            pose = Game::Visuals::StepJellyVisual(state_, velocity, held, tuning_, steps_);
             maxWide_ = std::max(maxWide_, pose.scale.x / pose.scale.y);
             maxGrow_ = std::max(maxGrow_, std::sqrt(pose.scale.x * pose.scale.y));
         }
@@ -119,7 +118,6 @@ protected:
     JellyVisualTuning tuning_;
     JellyFrameSteps steps_ = JellyFrameSteps::For(tuning_, kDt);
     JellyVisualState state_;
-    Vector2 position_{0.f, 10.f};
     float maxWide_ = 0.f, maxGrow_ = 0.f;
 };
 
