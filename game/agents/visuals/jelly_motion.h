@@ -17,9 +17,9 @@ struct JellyPose {
 };
 
 struct SquashTuning {
-    float restSpeed = 1.2f;    // slower than this (units/s) the jelly stays round
-    float fullSpeed = 11.f;    // from this speed on it is stretched the most
-    float maxStretch = 1.22f;  // longest axis at most this, the other 1 / this
+    float restSpeed = 1.2f;   // slower than this (units/s) the jelly stays round
+    float fullSpeed = 12.f;   // from this speed on it is stretched the most
+    float maxStretch = 1.2f;  // longest axis at most this, the other 1 / this
 };
 
 // Stretched along the velocity and thinned across it so that its area stays the same. The drawn
