@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/pooling/pooling_system.h"
 #include "game/agents/agent.h"
@@ -13,6 +14,7 @@
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/events/agent_events.h"
 #include "game/ui/floating_texts/merge_text.h"
+#include "platform/engine/log.h"
 
 namespace Game::Visuals {
 
@@ -23,6 +25,16 @@ using KelvraCore::Pooling::PoolingSystem;
 using KelvraCore::Pooling::PoolTags;
 
 constexpr Engine::Color kRecordTextColor = Engine::Color::FromBytes(255, 226, 110);
+
+// The effect's pool, or nothing (said once per tag) when its asset is missing: a merge then
+// simply goes without it.
+bool HasPool(PoolTags tag, bool& reported) {
+    if (PoolingSystem::PoolsMap().count(tag)) return true;
+    if (!std::exchange(reported, true))
+        Engine::Log::Error("No " + KelvraCore::Pooling::EnumName(tag) +
+                           " pool: merges go without it (is its asset under _Kelvra/Pooling?)");
+    return false;
+}
 
 Engine::Color TextColorOf(Engine::Color level) {
     // Light enough to read against the dark outline whatever the level's colour.
@@ -82,12 +94,14 @@ void MergeCelebration::OnAgentGroupMergedInto(AgentGroup* keeper) {
     auto* area = AreaExpandingManager::Instance();
     const float scale = area ? area->ScaleFactor() : 1.f;
 
-    Engine::GameObject& burst = PoolingSystem::GetPoolObject(PoolTags::MergeBurstParticle);
-    if (auto* effect = burst.GetComponent<MergeBurst>())
-        effect->Play({centre.x, centre.y, 0.f}, color, radius + 0.5f, record, scale);
-    else
-        PoolingSystem::ReturnToPool(burst);
-
+    if (HasPool(PoolTags::MergeBurstParticle, _reportedNoBurst)) {
+        Engine::GameObject& burst = PoolingSystem::GetPoolObject(PoolTags::MergeBurstParticle);
+        if (auto* effect = burst.GetComponent<MergeBurst>())
+            effect->Play({centre.x, centre.y, 0.f}, color, radius + 0.5f, record, scale);
+        else
+            PoolingSystem::ReturnToPool(burst);
+    }
+    if (!HasPool(PoolTags::MergeText, _reportedNoText)) return;
     Engine::GameObject& line = PoolingSystem::GetPoolObject(PoolTags::MergeText);
     if (auto* text = line.GetComponent<Kelvra::Helpers::MergeText>()) {
         using Kelvra::Helpers::MergeText;

@@ -34,6 +34,7 @@ private:
 
     int _highestLevelingIndex = -1;
     bool _seeded = false;
+    bool _reportedNoBurst = false, _reportedNoText = false;
 };
 
 }  // namespace Game::Visuals
