@@ -3,6 +3,9 @@
 #include "game/agents/agent.h"
 #include "game/agents/layers.h"
 #include "game/agents/particle_pool.h"
+#include "game/agents/visuals/jelly_visual.h"
+#include "game/agents/visuals/merge_burst.h"
+#include "game/art/burst_art.h"
 #include "platform/engine/runtime.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -31,6 +34,7 @@ void RegisterAgentTemplates(Engine::Resources& resources) {
         sprite.size = {1.f, 1.f};
         auto& agent = root.AddComponent<Game::Agent>();
         root.AddComponent<Game::AgentCollider>().agent = &agent;
+        root.AddComponent<Game::Visuals::JellyVisual>();
     });
 
     // Sparkles in every colour for a free colour, warm bronze ones for a free level.
@@ -54,6 +58,27 @@ void RegisterAgentTemplates(Engine::Resources& resources) {
     resources.RegisterTemplate(
         kFreeBronzeParticleTemplate,
         effect(Engine::Color::FromBytes(240, 170, 90), Engine::Color(1.f, 0.85f, 0.5f, 0.f)));
+
+    // A merge: rings, droplets and twinkles, as many as the biggest burst needs, made once.
+    resources.RegisterTemplate(kMergeBurstParticleTemplate, [](Engine::GameObject& root) {
+        auto& burst = root.AddComponent<Game::Visuals::MergeBurst>();
+        const Game::Visuals::MergeBurst::Look most = Game::Visuals::MergeBurst::RecordLook();
+        auto pieces = [&](const char* name, int count, Engine::TextureId texture,
+                          std::vector<Engine::SpriteRenderer*>& into) {
+            for (int i = 0; i < count; ++i) {
+                auto& piece = root.runtime().CreateObject(name, &root);
+                auto& sprite = piece.AddComponent<Engine::SpriteRenderer>();
+                sprite.texture = texture;
+                sprite.sortingOrder = burst.sortingOrder;
+                piece.SetActive(false);
+                into.push_back(&sprite);
+            }
+        };
+        Engine::Runtime& rt = root.runtime();
+        pieces("Ring", most.rings, Game::Art::BurstRing(rt), burst.rings);
+        pieces("Droplet", most.droplets, Game::Art::BurstDroplet(rt), burst.droplets);
+        pieces("Twinkle", most.twinkles, Game::Art::BurstTwinkle(rt), burst.twinkles);
+    });
 }
 
 }  // namespace Scenes

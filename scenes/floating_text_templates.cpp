@@ -7,6 +7,7 @@
 #include "game/ui/floating_texts/bonus_or_critical_text.h"
 #include "game/ui/floating_texts/earning_text.h"
 #include "game/ui/floating_texts/information_text.h"
+#include "game/ui/floating_texts/merge_text.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
@@ -87,6 +88,12 @@ void BuildInformationText(GameObject& root) {
     Text(pivot, "Text", {}, 0.9f, kTextOrder + 2);
 }
 
+void BuildMergeText(GameObject& root) {
+    root.AddComponent<Kelvra::Helpers::MergeText>();
+    GameObject& pivot = Child(root, "Pivot");
+    Text(pivot, "Text", {}, 0.5f, kTextOrder + 2);
+}
+
 void BuildBonusOrCriticalText(GameObject& root) {
     auto& banner = root.AddComponent<Kelvra::Helpers::BonusOrCriticalText>();
     banner.backgroundOutline =
@@ -126,6 +133,7 @@ void RegisterFloatingTextTemplates(Engine::Resources& resources) {
     resources.RegisterTemplate(kEarningTextTemplate, &BuildEarningText);
     resources.RegisterTemplate(kInformationTextTemplate, &BuildInformationText);
     resources.RegisterTemplate(kBonusOrCriticalTextTemplate, &BuildBonusOrCriticalText);
+    resources.RegisterTemplate(kMergeTextTemplate, &BuildMergeText);
 }
 
 }  // namespace Scenes

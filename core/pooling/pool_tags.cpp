@@ -16,12 +16,16 @@ std::string EnumName(PoolTags tag) {
             return "FreeColoringJellyParticle";
         case PoolTags::FreeBronzeJellyParticle:
             return "FreeBronzeJellyParticle";
+        case PoolTags::MergeBurstParticle:
+            return "MergeBurstParticle";
+        case PoolTags::MergeText:
+            return "MergeText";
     }
     return std::to_string(static_cast<int32_t>(tag));
 }
 
 bool IsKnown(PoolTags tag) {
-    return tag >= PoolTags::Agent && tag <= PoolTags::FreeBronzeJellyParticle;
+    return tag >= PoolTags::Agent && tag <= PoolTags::MergeText;
 }
 
 }  // namespace KelvraCore::Pooling

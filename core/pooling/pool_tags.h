@@ -13,6 +13,8 @@ enum class PoolTags : int32_t {
     BonusOrCriticalText = 3,
     FreeColoringJellyParticle = 4,
     FreeBronzeJellyParticle = 5,
+    MergeBurstParticle = 6,
+    MergeText = 7,
 };
 
 // The tag's name as written in the code, or its number when it has none.

@@ -4,6 +4,7 @@
 #include "game/agents/agent_group.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/agents/settings/agent_settings.h"
+#include "game/agents/visuals/jelly_visual.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
@@ -16,6 +17,7 @@ void Agent::Awake() {
     rb = GetComponent<Engine::Rigidbody>();
     sphereCollider = GetComponent<Engine::CircleCollider>();
     meshRenderer = gameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+    _visual = GetComponent<Visuals::JellyVisual>();
 }
 
 void Agent::Init(AgentGroup& agentGroup, float meshSize, float colliderSize,
@@ -36,6 +38,7 @@ void Agent::PhysicsEnable(bool isEnabled) {
 
 void Agent::SetSize(float meshSize, float colliderSize) {
     if (meshRenderer) meshRenderer->transform().localScale = {meshSize, meshSize, meshSize};
+    if (_visual) _visual->SetRestSize(meshSize);
     if (sphereCollider) sphereCollider->SetRadius(colliderSize * 0.5f);
 }
 

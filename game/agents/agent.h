@@ -12,6 +12,9 @@ class SpriteRenderer;
 namespace Game {
 
 class AgentGroup;
+namespace Visuals {
+class JellyVisual;
+}
 
 // One jelly: a small ball on the play area, always owned by a group. The physics moves it with
 // the velocity the jobs give it each frame.
@@ -52,6 +55,7 @@ protected:
 private:
     Art::JellyMesh _mesh;
     Engine::Vector2 _velocity;
+    Visuals::JellyVisual* _visual = nullptr;  // the picture's squash and wobble, if any
 };
 
 // Ties a jelly's collision shape back to its jelly, for picking.

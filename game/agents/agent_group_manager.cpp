@@ -344,6 +344,7 @@ void AgentGroupManager::MergeGroups(AgentGroup& a, AgentGroup& b) {
     totalAgentCount -= removed;
     _agentGroupSave->Update(DataOf(keeper));
     KelvraCore::Vibrations::VibrationSystem::Play(KelvraCore::Vibrations::VibrationKeys::Merge);
+    AgentEvents::OnAgentGroupMergedInto.Invoke(&keeper);
     GameEvents::OnAgentGroupsMerged.Invoke();
     CanAddAgentGroupChanged();
 }

@@ -11,7 +11,8 @@ namespace Game::Art {
 inline constexpr int kJellyTexturePixels = 128;
 inline constexpr int kJellyIconPixels = 96;
 
-// How much to draw; far-away (small) jellies skip the fine details.
+// How the picture is drawn for its size on screen: far away (small) jellies keep their face and
+// mark, drawn bolder and with fewer fine details, so every level still reads at every zoom.
 enum class JellyDetail { Full = 0, Simple = 1, Tiny = 2 };
 
 // Into an existing picture, centred at `centre` with radius `radius` (pixels).

@@ -29,6 +29,8 @@ struct AgentEvents {
     static inline Event<int> OnCountOfAddableGroupsChanged;
     static inline Event<> OnAgentInputEnd;
     static inline Event<> OnNewReachedLevelingIndex;
+    // A merge has made this group (the keeper, already at its new level and trimmed).
+    static inline Event<AgentGroup*> OnAgentGroupMergedInto;
 };
 
 }  // namespace Game::Events

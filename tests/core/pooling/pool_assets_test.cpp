@@ -30,7 +30,7 @@ TEST_F(PoolAssetsTest, BadPoolAssetsStopTheSetUpNamingTheAsset) {
         {"nothing to hand out",
          {R"({"poolTag":0,"templates":["Test/A"],"startCapacity":0,"isAutoExpand":false})"},
          "can never hand out a copy"},
-        {"an unknown tag", {R"({"poolTag":6,"templates":["Test/A"]})"}, "unknown tag 6"},
+        {"an unknown tag", {R"({"poolTag":99,"templates":["Test/A"]})"}, "unknown tag 99"},
         {"a field of the wrong type", {R"({"poolTag":0,"templates":"Test/A"})"}, "wrong type"},
     };
     for (const Case& c : cases) {
@@ -96,6 +96,8 @@ TEST_F(PoolAssetsTest, TheAuthoredPoolsCoverEveryTagWithItsTemplate) {
         {PoolTags::BonusOrCriticalText, "Game/UI/BonusOrCriticalText"},
         {PoolTags::FreeColoringJellyParticle, "Game/Particles/FreeColoringJellyParticle"},
         {PoolTags::FreeBronzeJellyParticle, "Game/Particles/FreeBronzeJellyParticle"},
+        {PoolTags::MergeBurstParticle, "Game/Particles/MergeBurstParticle"},
+        {PoolTags::MergeText, "Game/UI/MergeText"},
     };
     ASSERT_EQ(PoolingSystem::PoolsMap().size(), expected.size());
     for (const auto& [tag, path] : expected) {
