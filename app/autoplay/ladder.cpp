@@ -16,11 +16,12 @@ int PairingRoom(const Snapshot& s, double singletonShare) {
     return (waiting + 1) * n;
 }
 
-int TargetLevel(const Snapshot& s, double singletonShare, double fill) {
+int TargetLevel(const Snapshot& s, double singletonShare, double fill, double physicalRoom) {
     const int pairing = PairingRoom(s, singletonShare);
     // A small tray is easily kept moving; a big one jams when filled to the brim.
     const double room =
-        double(s.agentLimit) - (1.0 - fill) * std::max(0.0, double(s.agentLimit) - 100.0);
+        std::min(physicalRoom,
+                 double(s.agentLimit) - (1.0 - fill) * std::max(0.0, double(s.agentLimit) - 100.0));
     int ladder = 0;
     int target = 1;
     for (int k = 1; k < s.maxLevelingIndex(); ++k) {

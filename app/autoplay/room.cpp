@@ -4,11 +4,14 @@
 
 namespace App::Autoplay {
 
+double PhysicalRoom(const Snapshot& s, float jelliesPerArea) {
+    const double width = double(s.areaMax.x) - double(s.areaMin.x);
+    const double height = double(s.activateHeight) - double(s.areaMin.y);
+    return std::max(0.0, width * height) * double(jelliesPerArea);
+}
+
 bool LandsInside(const Snapshot& s, int jellies, float jelliesPerArea) {
-    const float width = s.areaMax.x - s.areaMin.x;
-    const float height = s.activateHeight - s.areaMin.y;
-    const float room = std::max(0.f, width * height) * jelliesPerArea;
-    return float(s.agentCount + jellies) <= room;
+    return double(s.agentCount + jellies) <= PhysicalRoom(s, jelliesPerArea);
 }
 
 }  // namespace App::Autoplay

@@ -10,4 +10,8 @@ namespace App::Autoplay {
 // limit, and what does not fit hangs above the pile where it cannot be picked.
 bool LandsInside(const Snapshot& snapshot, int jellies, float jelliesPerArea);
 
+// How many jellies the tray below the landing line takes before it is too packed to drag groups
+// through it, at jelliesPerArea jellies per square unit.
+double PhysicalRoom(const Snapshot& snapshot, float jelliesPerArea);
+
 }  // namespace App::Autoplay

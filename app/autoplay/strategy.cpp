@@ -30,7 +30,8 @@ bool HasLevelZero(const Snapshot& s, int colour) {
 }  // namespace
 
 int Strategy::TargetLevel(const Snapshot& s) const {
-    return App::Autoplay::TargetLevel(s, tuning_.singletonShare, tuning_.ladderFill);
+    return App::Autoplay::TargetLevel(s, tuning_.singletonShare, tuning_.ladderFill,
+                                      PhysicalRoom(s, tuning_.trayJelliesPerArea));
 }
 
 std::optional<TapPlan> Strategy::Tap(const Snapshot& s, ButtonKind kind) const {
@@ -92,6 +93,8 @@ bool Strategy::NextPurchasePairs(const Snapshot& s) const {
 
 bool Strategy::HasRoomToBuy(const Snapshot& s, bool stuck) const {
     const int n = s.population(0);
+    // A tray packed beyond what it physically takes jams: nothing can be dragged through it.
+    if (!LandsInside(s, stuck ? 0 : n, tuning_.trayJelliesPerArea)) return false;
     if (s.agentCount + n <= s.agentLimit) return true;
     // The game still sells a group while the tray is not full; the overfill lasts until the
     // new group has merged with its twin. Stuck with level-0 groups only, the game gives the

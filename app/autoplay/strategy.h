@@ -26,9 +26,10 @@ struct Tuning {
     // The share of the jelly limit the ladder may fill: a tray filled to the brim is jammed, and
     // groups cannot be dragged through it.
     double ladderFill = 0.9;
-    // How many jellies the tray below the landing line takes per square unit, as the player
-    // judges it before asking for a free jelly.
-    float trayJelliesPerArea = 0.9f;
+    // How many jellies the tray below the landing line takes per square unit before it is too
+    // packed to drag groups through, as the player judges it before buying or asking for a
+    // free jelly.
+    float trayJelliesPerArea = 0.75f;
     // Seconds between two free-jelly videos: the offer is taken whenever its jelly fits.
     double possibilityInterval = 6.0;
     double videoPatience = 3.0;  // after asking for a video, its answer takes a moment
