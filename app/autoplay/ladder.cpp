@@ -16,12 +16,13 @@ int PairingRoom(const Snapshot& s, double singletonShare) {
     return (waiting + 1) * n;
 }
 
-int TargetLevel(const Snapshot& s, double singletonShare, double fill, double physicalRoom) {
+int TargetLevel(const Snapshot& s, double singletonShare, double fill, double physicalRoom,
+                double keepFree) {
     const int pairing = PairingRoom(s, singletonShare);
     // A small tray is easily kept moving; a big one jams when filled to the brim.
-    const double room =
-        std::min(physicalRoom,
-                 double(s.agentLimit) - (1.0 - fill) * std::max(0.0, double(s.agentLimit) - 100.0));
+    const double room = std::min(
+        physicalRoom, double(s.agentLimit) -
+                          (1.0 - fill) * std::max(0.0, double(s.agentLimit) - 100.0) - keepFree);
     int ladder = 0;
     int target = 1;
     for (int k = 1; k < s.maxLevelingIndex(); ++k) {

@@ -15,9 +15,10 @@ int PairingRoom(const Snapshot& snapshot, double singletonShare);
 // The highest level whose build fits the tray: one group of every lower rung from 1 up, plus
 // the pairing room (at least level 1), within the jelly limit less a margin of the given share
 // of what a big tray holds beyond a hundred jellies.
-// The room is also kept within what the tray physically takes (physicalRoom jellies).
+// The room is also kept within what the tray physically takes (physicalRoom jellies), and
+// keeps the given number of jellies free besides.
 int TargetLevel(const Snapshot& snapshot, double singletonShare, double fill,
-                double physicalRoom = 1e9);
+                double physicalRoom = 1e9, double keepFree = 0.0);
 
 // Purchases still needed to complete a group of the target level from what the tray holds
 // below it (each group of level k counts 2^k purchases).

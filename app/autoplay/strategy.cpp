@@ -21,6 +21,13 @@ bool AnySellable(const Snapshot& s) {
                        [](const GroupView& g) { return g.levelingIndex >= 1; });
 }
 
+// What the tray holds in purchases: a merge keeps it, a new group or gift raises it.
+long long Worth(const Snapshot& s) {
+    long long worth = 0;
+    for (const GroupView& g : s.groups) worth += 1ll << std::clamp(g.levelingIndex, 0, 30);
+    return worth;
+}
+
 bool HasLevelZero(const Snapshot& s, int colour) {
     return std::any_of(s.groups.begin(), s.groups.end(), [&](const GroupView& g) {
         return g.levelingIndex == 0 && (colour < 0 || g.coloringIndex == colour);
@@ -30,8 +37,13 @@ bool HasLevelZero(const Snapshot& s, int colour) {
 }  // namespace
 
 int Strategy::TargetLevel(const Snapshot& s) const {
+    // While free jellies are on offer the ladder leaves room for one: a gift is worth many
+    // purchases.
+    const bool gifts = s.button(ButtonKind::PossibilityFreeJelly).shown &&
+                       s.time - videoRefusedTime_ >= tuning_.videoRetry;
+    const double giftRoom = gifts ? double(s.population(tuning_.giftRoomLevel)) : 0.0;
     return App::Autoplay::TargetLevel(s, tuning_.singletonShare, tuning_.ladderFill,
-                                      PhysicalRoom(s, tuning_.trayJelliesPerArea));
+                                      PhysicalRoom(s, tuning_.trayJelliesPerArea), giftRoom);
 }
 
 std::optional<TapPlan> Strategy::Tap(const Snapshot& s, ButtonKind kind) const {
@@ -121,6 +133,8 @@ std::optional<TapPlan> Strategy::Buy(const Snapshot& s, bool stuck) {
 void Strategy::ExpectNewGroup(const Snapshot& s, double patience, Expecting what) {
     expectUntil_ = s.time + patience;
     expecting_ = what;
+    worthBefore_ = Worth(s);
+    moneyBefore_ = s.money;
     idsBeforeNewGroup_.clear();
     for (const GroupView& g : s.groups) idsBeforeNewGroup_.push_back(g.id);
 }
@@ -138,7 +152,10 @@ void Strategy::Watch(const Snapshot& s) {
     bool anyNew = false;
     for (const GroupView& g : s.groups) anyNew |= firstSeen_.try_emplace(g.id, s.time).second;
     if (expecting_ != Expecting::Nothing) {
-        if (anyNew && !WaitingForNewGroup(s)) {
+        // A gift may have landed and merged (or been sold) while the finger was busy.
+        const bool came = (anyNew && !WaitingForNewGroup(s)) || Worth(s) > worthBefore_ ||
+                          s.money > moneyBefore_ + 0.5;
+        if (came) {
             expecting_ = Expecting::Nothing;
         } else if (s.time >= expectUntil_) {
             if (expecting_ == Expecting::Overfill) refusedBuyTime_ = s.time;

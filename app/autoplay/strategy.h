@@ -29,9 +29,11 @@ struct Tuning {
     // How many jellies the tray below the landing line takes per square unit before it is too
     // packed to drag groups through, as the player judges it before buying or asking for a
     // free jelly.
-    float trayJelliesPerArea = 0.75f;
+    float trayJelliesPerArea = 0.9f;
     // Seconds between two free-jelly videos: the offer is taken whenever its jelly fits.
     double possibilityInterval = 6.0;
+    // While free jellies are on offer the ladder keeps room for a gift of this level.
+    int giftRoomLevel = 4;
     double videoPatience = 3.0;  // after asking for a video, its answer takes a moment
     // A drag that got nowhere (the way is blocked) is forgotten after resting this long.
     double giveUpSeconds = 60.0;
@@ -96,6 +98,8 @@ private:
     double expectUntil_ = -1e9;  // a bought or given group is due until then
     Expecting expecting_ = Expecting::Nothing;
     double lastBuyTime_ = -1e9;
+    long long worthBefore_ = 0;  // of the tray, in purchases, when something was expected
+    double moneyBefore_ = 0.0;
     double videoRefusedTime_ = -1e9;  // when a video last brought nothing
     std::vector<int> idsBeforeNewGroup_;
     double lastFreeJellyTime_ = -1e9;

@@ -317,11 +317,11 @@ TEST(AutoplayDecisionTest, FreeJelliesAreAskedForWhenTheyFitOneVideoAtATime) {
     s.time += 1.0;  // the video is still playing: not again
     EXPECT_TRUE(IsWait(strategy.Decide(s)));
 
-    s.groups.push_back(Group(2, 2, 0, {2.f, 2.f}, 40));  // the gift came
-    s.agentCount += 40;
+    s.groups.push_back(Group(2, 1, 0, {2.f, 2.f}, 30));  // the gift came
+    s.agentCount += 30;
     s.time += strategy.tuning().possibilityInterval;
     Snapshot crowded = s;
-    crowded.agentLimit = 90;  // 40 more would overfill the tray
+    crowded.agentLimit = 80;  // 40 more would overfill the tray
     EXPECT_FALSE(AsTap(Strategy(strategy).Decide(crowded)));
     tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
@@ -367,6 +367,15 @@ TEST(AutoplayLadderTest, TheTargetIsTheHighestLevelTheTrayCanBuildWithItsColours
         EXPECT_EQ(TargetLevel(s, Tuning{}.singletonShare, Tuning{}.ladderFill), c.target)
             << "limit " << c.limit << " colours " << c.colours;
     }
+    // A tray packed beyond what it physically takes builds lower; so does one that keeps room
+    // for the free jelly on offer.
+    Snapshot packed = Situation({}, 0.0, 500);
+    packed.colours = 8;
+    EXPECT_EQ(TargetLevel(packed, 0.6, 0.9, 380.0), 6);
+    EXPECT_EQ(TargetLevel(packed, 0.6, 0.9, 1e9, 60.0), 6);
+    Show(packed, ButtonKind::PossibilityFreeJelly);
+    EXPECT_EQ(Strategy().TargetLevel(packed), 6);
+
     Snapshot s = Situation({Group(1, 2, 0, {0.f, 2.f}, 40), Group(2, 0, 0, {3.f, 2.f}),
                             Group(3, 4, 0, {6.f, 2.f}, 60)});
     EXPECT_EQ(PurchasesToTarget(s, 3), 8 - 4 - 1);  // the level-4 group is not part of it
