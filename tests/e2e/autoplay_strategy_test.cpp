@@ -338,6 +338,20 @@ TEST(AutoplayDecisionTest, FreeJelliesAreAskedForWhenTheyFitOneVideoAtATime) {
     none.time += refused.tuning().videoRetry;
     EXPECT_TRUE(AsTap(refused.Decide(none)));
 
+    // A gift that merged with its twin before the player looked again still came.
+    Strategy merged;
+    Snapshot twin = situation({Group(1, 1, 0, {-2.f, 2.f}, 30)}, 200);
+    twin.offeredFreeLevel = 1;
+    ASSERT_TRUE(AsTap(merged.Decide(twin)));
+    twin.groups[0] = Group(1, 2, 0, {-2.f, 2.f}, 40);
+    twin.agentCount = 40;
+    twin.time += merged.tuning().videoPatience + 0.1;
+    merged.Decide(twin);
+    twin.time += merged.tuning().possibilityInterval;
+    tap = AsTap(merged.Decide(twin));
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
+
     // The add-jelly twin is taken when all the groups it gives fit.
     Strategy fresh;
     Snapshot unaffordable = Situation({Group(1, 0, 0, {-2.f, 2.f})}, 0.0, 100);
