@@ -28,6 +28,19 @@ long long Worth(const Snapshot& s) {
     return worth;
 }
 
+// The game gives a purchase into a nearly full tray of level-0 groups the colour of one of them
+// only while no two of them share a colour.
+bool LevelZeroColoursDistinct(const Snapshot& s) {
+    std::vector<int> colours;
+    for (const GroupView& g : s.groups) {
+        if (g.levelingIndex != 0) continue;
+        if (std::find(colours.begin(), colours.end(), g.coloringIndex) != colours.end())
+            return false;
+        colours.push_back(g.coloringIndex);
+    }
+    return true;
+}
+
 bool HasLevelZero(const Snapshot& s, int colour) {
     return std::any_of(s.groups.begin(), s.groups.end(), [&](const GroupView& g) {
         return g.levelingIndex == 0 && (colour < 0 || g.coloringIndex == colour);
@@ -36,11 +49,16 @@ bool HasLevelZero(const Snapshot& s, int colour) {
 
 }  // namespace
 
+bool Strategy::VideosWorthTrying(const Snapshot& s) const {
+    // Each video in a row that brought nothing doubles the wait before the next try.
+    const double wait = tuning_.videoRetry * double(1 << std::min(videosRefused_ - 1, 4));
+    return videosRefused_ == 0 || s.time - videoRefusedTime_ >= wait;
+}
+
 int Strategy::TargetLevel(const Snapshot& s) const {
     // While free jellies are on offer the ladder leaves room for one: a gift is worth many
     // purchases.
-    const bool gifts = s.button(ButtonKind::PossibilityFreeJelly).shown &&
-                       s.time - videoRefusedTime_ >= tuning_.videoRetry;
+    const bool gifts = s.button(ButtonKind::PossibilityFreeJelly).shown && VideosWorthTrying(s);
     const double giftRoom = gifts ? double(s.population(tuning_.giftRoomLevel)) : 0.0;
     return App::Autoplay::TargetLevel(s, tuning_.singletonShare, tuning_.ladderFill,
                                       PhysicalRoom(s, tuning_.trayJelliesPerArea), giftRoom);
@@ -53,8 +71,7 @@ std::optional<TapPlan> Strategy::Tap(const Snapshot& s, ButtonKind kind) const {
 }
 
 std::optional<TapPlan> Strategy::TapForVideo(const Snapshot& s, ButtonKind kind) {
-    if (s.time - lastVideoTime_ < tuning_.videoPatience ||
-        s.time - videoRefusedTime_ < tuning_.videoRetry)
+    if (s.time - lastVideoTime_ < tuning_.videoPatience || !VideosWorthTrying(s))
         return std::nullopt;
     auto tap = Tap(s, kind);
     if (tap) lastVideoTime_ = s.time;
@@ -113,7 +130,8 @@ bool Strategy::HasRoomToBuy(const Snapshot& s, bool stuck) const {
     // new group the colour of one of them.
     if (s.agentCount >= s.agentLimit || s.time - refusedBuyTime_ < tuning_.refusedBuyPause)
         return false;
-    return NextPurchasePairs(s) || (stuck && !AnySellable(s) && HasLevelZero(s, -1));
+    return NextPurchasePairs(s) ||
+           (stuck && !AnySellable(s) && HasLevelZero(s, -1) && LevelZeroColoursDistinct(s));
 }
 
 std::optional<TapPlan> Strategy::Buy(const Snapshot& s, bool stuck) {
@@ -156,10 +174,14 @@ void Strategy::Watch(const Snapshot& s) {
         const bool came = (anyNew && !WaitingForNewGroup(s)) || Worth(s) > worthBefore_ ||
                           s.money > moneyBefore_ + 0.5;
         if (came) {
+            if (expecting_ == Expecting::Video) videosRefused_ = 0;
             expecting_ = Expecting::Nothing;
         } else if (s.time >= expectUntil_) {
             if (expecting_ == Expecting::Overfill) refusedBuyTime_ = s.time;
-            if (expecting_ == Expecting::Video) videoRefusedTime_ = s.time;
+            if (expecting_ == Expecting::Video) {
+                videoRefusedTime_ = s.time;
+                ++videosRefused_;
+            }
             expecting_ = Expecting::Nothing;
         }
     }

@@ -43,7 +43,8 @@ struct Tuning {
     // it), such purchases are left alone this long.
     double refusedBuyPause = 20.0;
     double buySpacing = 0.55;  // the game sells at most one group per half second
-    // A video that brought nothing (none available) is not asked for again this long.
+    // A video that brought nothing (none available) is not asked for again this long, and twice
+    // as long after each further one, up to sixteen times.
     double videoRetry = 120.0;
     double idleWait = 0.1;
 };
@@ -67,6 +68,7 @@ private:
     // A button that asks for a rewarded video, at most one video at a time.
     std::optional<TapPlan> TapForVideo(const Snapshot& s, ButtonKind kind);
     std::optional<TapPlan> TapForFreeJelly(const Snapshot& s);
+    bool VideosWorthTrying(const Snapshot& s) const;
     std::optional<TapPlan> TapForFreeGroups(const Snapshot& s);
     // Expands once the money left still pays for finishing the group being built.
     std::optional<TapPlan> Expand(const Snapshot& s) const;
@@ -101,6 +103,7 @@ private:
     long long worthBefore_ = 0;  // of the tray, in purchases, when something was expected
     double moneyBefore_ = 0.0;
     double videoRefusedTime_ = -1e9;  // when a video last brought nothing
+    int videosRefused_ = 0;           // videos in a row that brought nothing
     std::vector<int> idsBeforeNewGroup_;
     double lastFreeJellyTime_ = -1e9;
     double lastVideoTime_ = -1e9;
