@@ -51,7 +51,7 @@ bool HasLevelZero(const Snapshot& s, int colour) {
 
 bool Strategy::VideosWorthTrying(const Snapshot& s) const {
     // Each video in a row that brought nothing doubles the wait before the next try.
-    const double wait = tuning_.videoRetry * double(1 << std::min(videosRefused_ - 1, 4));
+    const double wait = tuning_.videoRetry * double(1 << std::clamp(videosRefused_ - 1, 0, 4));
     return videosRefused_ == 0 || s.time - videoRefusedTime_ >= wait;
 }
 
