@@ -35,6 +35,8 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
             Engine::Log::Info(fmt::format("Autoplay: level {} completed by game time {:.1f} s",
                                           level_, snapshot.time));
         level_ = snapshot.level;
+        if (auto line = pacing_.Note(snapshot, strategy_.TargetLevel(snapshot)))
+            Engine::Log::Info(*line);
         const WorldToScreen toScreen = [camera](Engine::Vector2 world) {
             return camera->WorldToScreenPoint(Engine::Vector3(world)).XY();
         };

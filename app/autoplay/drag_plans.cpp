@@ -173,6 +173,41 @@ std::optional<DragPlan> PlanSale(const Snapshot& s, const GroupView& group) {
     return Drag(DragPurpose::Sell, group, *press, s.sellArea.position);
 }
 
+std::optional<DragPlan> ContinueChain(const Snapshot& s, const DragPlan& plan) {
+    if (plan.purpose != DragPurpose::Merge) return std::nullopt;
+    const GroupView* held = s.FindGroup(plan.groupId);
+    if (!held || !held->dragged || held->levelingIndex <= plan.levelingIndex) return std::nullopt;
+    DragPlan next = plan;
+    next.levelingIndex = held->levelingIndex;
+    next.press = held->center;
+    next.via.clear();
+    if (held->levelingIndex >= plan.sellFromLevel && s.sellArea.available) {
+        next.purpose = DragPurpose::Sell;
+        next.targetGroupId = -1;
+        next.destination = s.sellArea.position;
+        return next;
+    }
+    if (held->levelingIndex >= s.maxLevelingIndex()) return std::nullopt;
+    const GroupView* twin = nullptr;
+    float best = 0.f;
+    for (const GroupView& g : s.groups) {
+        // Colours matter at level 0 only; a grown group may still show its old colour for a
+        // moment.
+        if (g.id == held->id || !Movable(g) || g.levelingIndex != held->levelingIndex ||
+            (held->levelingIndex == 0 && g.coloringIndex != held->coloringIndex))
+            continue;
+        const float d = (g.center - held->center).SqrMagnitude();
+        if (!twin || d < best) {
+            twin = &g;
+            best = d;
+        }
+    }
+    if (!twin) return std::nullopt;
+    next.targetGroupId = twin->id;
+    next.destination = twin->center;
+    return next;
+}
+
 DragProgress EvaluateDrag(const Snapshot& s, const DragPlan& plan) {
     const GroupView* group = s.FindGroup(plan.groupId);
     if (plan.purpose == DragPurpose::Merge) {

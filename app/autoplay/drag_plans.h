@@ -35,6 +35,11 @@ std::vector<Engine::Vector2> Detour(const Snapshot& snapshot, const GroupView& f
 // Drags the group into the sell circle; none without a sell circle or a point to pick it at.
 std::optional<DragPlan> PlanSale(const Snapshot& snapshot, const GroupView& group);
 
+// After a merge the held group made, the drag that carries it on: to the nearest movable group of
+// its new level, or into the sell circle once it has reached the plan's sellFromLevel. None
+// when nothing is left to do with it.
+std::optional<DragPlan> ContinueChain(const Snapshot& snapshot, const DragPlan& plan);
+
 enum class DragProgress { Continue, Release, Abort };
 // Release once the group got where it was going (a merge happened, enough of it stands in the
 // sell circle, or it reached the spot it was moved to); abort when it is not under the finger.

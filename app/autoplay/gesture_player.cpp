@@ -112,6 +112,17 @@ void GesturePlayer::StepDrag(const Snapshot& s, const WorldToScreen& toScreen,
         case DragProgress::Abort:
             return Fail(out);
         case DragProgress::Release:
+            if (auto next = ContinueChain(s, plan)) {
+                // The finger stays down and carries the grown group on.
+                ++chained_;
+                plan_ = *next;
+                phase_ = Phase::DragSliding;
+                started_ = now_;
+                leg_ = 0;
+                legStart_ = next->press;
+                slide_ = random_.Range(float(timing_.slideMin), float(timing_.slideMax));
+                return StepDrag(s, toScreen, out);
+            }
             ++released_;
             return Lift(out);
         case DragProgress::Continue:

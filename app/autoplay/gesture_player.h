@@ -44,6 +44,8 @@ public:
     // Finished drags by how they ended, for the player's log and tests.
     int dragsReleased() const { return released_; }
     int dragsAborted() const { return aborted_; }
+    // Merges and sales a held group went on to after a merge, without letting go.
+    int dragsChained() const { return chained_; }
     // The last drag, once, when it got nowhere: nothing was picked or the group never arrived.
     std::optional<DragPlan> TakeFailedDrag();
 
@@ -71,7 +73,7 @@ private:
     int framesLeft_ = 0;
     bool startPending_ = false;
     Engine::Vector2 finger_;  // screen pixels, where the finger is now
-    int released_ = 0, aborted_ = 0;
+    int released_ = 0, aborted_ = 0, chained_ = 0;
     std::optional<DragPlan> failed_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/autoplay/observer.h"
 
+#include <algorithm>
+
 #include "core/leveling/level_system.h"
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
@@ -111,6 +113,9 @@ Snapshot Observe(Engine::Runtime& rt) {
     s.money = Game::MoneySystem::LevelCurrentMoney();
     s.agentCount = manager->AgentCount();
     s.agentLimit = area->GetAgentCountLimit();
+    s.areaLevel = area->AreaLevel();
+    s.expandCost = area->GetAreaExpandDiscountedCost();
+    s.colours = std::max(1, leveling->NextColorIndex());
     s.areaMin = area->PlayAreaBounds().min().XY();
     s.areaMax = area->PlayAreaBounds().max().XY();
     s.activateHeight = area->AgentGroupsActivateHeight();

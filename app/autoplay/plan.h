@@ -24,7 +24,10 @@ enum class DragPurpose { Merge, Sell, Move };
 
 // Press on a group, slide to the destination and let go once the group got there. A merge
 // follows the target group as it moves; a sale aims at the sell circle. A detour leads the
-// group through the waypoints first, waiting at each until the group has caught up.
+// group through the waypoints first, waiting at each until the group has caught up. The group
+// held keeps every merge it makes, so a merge goes on up the ladder while the finger stays
+// down: to the next group of the new level, or to the sell circle once the group has reached
+// sellFromLevel.
 struct DragPlan {
     DragPurpose purpose = DragPurpose::Merge;
     int groupId = 0;
@@ -33,6 +36,7 @@ struct DragPlan {
     Engine::Vector2 destination;  // world units, when there is no target group
     int targetGroupId = -1;
     std::vector<Engine::Vector2> via;  // world units
+    int sellFromLevel = 1 << 20;       // none: a merge never ends in a sale
 };
 
 using Plan = std::variant<WaitPlan, TapPlan, DragPlan>;

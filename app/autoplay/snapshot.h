@@ -53,6 +53,10 @@ struct Snapshot {
     double money = 0.0;
     int agentCount = 0;
     int agentLimit = 0;
+    double expandCost = 0.0;  // the price on the expansion button
+    int areaLevel = 1;        // the expansion step reached, from 1, as the level bar shows it
+    // How many colours new level-0 groups come in, as the colour bar shows it.
+    int colours = 1;
     // Population of each leveling index; its size is the maximum leveling index + 1.
     std::vector<int> populations;
     float pickRadius = 2.f;    // how far from the finger jellies are picked up

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/drag_plans.h"
+#include "app/autoplay/ladder.h"
 #include "app/autoplay/room.h"
 
 namespace App::Autoplay {
@@ -15,7 +16,53 @@ constexpr int kMergeTries = 3;
 constexpr int kSaleKey = -1;
 constexpr int kMoveKey = -2;
 
+bool AnySellable(const Snapshot& s) {
+    return std::any_of(s.groups.begin(), s.groups.end(),
+                       [](const GroupView& g) { return g.levelingIndex >= 1; });
+}
+
+// What the tray holds in purchases: a merge keeps it, a new group or gift raises it.
+long long Worth(const Snapshot& s) {
+    long long worth = 0;
+    for (const GroupView& g : s.groups) worth += 1ll << std::clamp(g.levelingIndex, 0, 30);
+    return worth;
+}
+
+// The game gives a purchase into a nearly full tray of level-0 groups the colour of one of them
+// only while no two of them share a colour.
+bool LevelZeroColoursDistinct(const Snapshot& s) {
+    std::vector<int> colours;
+    for (const GroupView& g : s.groups) {
+        if (g.levelingIndex != 0) continue;
+        if (std::find(colours.begin(), colours.end(), g.coloringIndex) != colours.end())
+            return false;
+        colours.push_back(g.coloringIndex);
+    }
+    return true;
+}
+
+bool HasLevelZero(const Snapshot& s, int colour) {
+    return std::any_of(s.groups.begin(), s.groups.end(), [&](const GroupView& g) {
+        return g.levelingIndex == 0 && (colour < 0 || g.coloringIndex == colour);
+    });
+}
+
 }  // namespace
+
+bool Strategy::VideosWorthTrying(const Snapshot& s) const {
+    // Each video in a row that brought nothing doubles the wait before the next try.
+    const double wait = tuning_.videoRetry * double(1 << std::clamp(videosRefused_ - 1, 0, 4));
+    return videosRefused_ == 0 || s.time - videoRefusedTime_ >= wait;
+}
+
+int Strategy::TargetLevel(const Snapshot& s) const {
+    // While free jellies are on offer the ladder leaves room for one: a gift is worth many
+    // purchases.
+    const bool gifts = s.button(ButtonKind::PossibilityFreeJelly).shown && VideosWorthTrying(s);
+    const double giftRoom = gifts ? double(s.population(tuning_.giftRoomLevel)) : 0.0;
+    return App::Autoplay::TargetLevel(s, tuning_.singletonShare, tuning_.ladderFill,
+                                      PhysicalRoom(s, tuning_.trayJelliesPerArea), giftRoom);
+}
 
 std::optional<TapPlan> Strategy::Tap(const Snapshot& s, ButtonKind kind) const {
     const ButtonView& b = s.button(kind);
@@ -24,7 +71,8 @@ std::optional<TapPlan> Strategy::Tap(const Snapshot& s, ButtonKind kind) const {
 }
 
 std::optional<TapPlan> Strategy::TapForVideo(const Snapshot& s, ButtonKind kind) {
-    if (s.time - lastVideoTime_ < tuning_.videoPatience) return std::nullopt;
+    if (s.time - lastVideoTime_ < tuning_.videoPatience || !VideosWorthTrying(s))
+        return std::nullopt;
     auto tap = Tap(s, kind);
     if (tap) lastVideoTime_ = s.time;
     return tap;
@@ -32,30 +80,79 @@ std::optional<TapPlan> Strategy::TapForVideo(const Snapshot& s, ButtonKind kind)
 
 std::optional<TapPlan> Strategy::TapForFreeJelly(const Snapshot& s) {
     if (s.time - lastFreeJellyTime_ < tuning_.possibilityInterval) return std::nullopt;
-    if (GroupsInTheAir(s, true) > 0 ||
-        !LandsInside(s, s.population(s.offeredFreeLevel), tuning_.trayJelliesPerArea))
+    const int jellies = s.population(s.offeredFreeLevel);
+    // The gift comes whatever the tray holds: it is taken only while the tray has room for it.
+    if (GroupsInTheAir(s, true) > 0 || s.agentCount + jellies > s.agentLimit ||
+        !LandsInside(s, jellies, tuning_.trayJelliesPerArea))
         return std::nullopt;
     auto tap = TapForVideo(s, ButtonKind::PossibilityFreeJelly);
     if (!tap) return tap;
     lastFreeJellyTime_ = s.time;
     // Nothing is bought until the gift has landed, so that the two do not overfill the tray.
-    ExpectNewGroup(s, tuning_.videoPatience);
+    ExpectNewGroup(s, tuning_.videoPatience, Expecting::Video);
     return tap;
 }
 
-std::optional<TapPlan> Strategy::Buy(const Snapshot& s, int limit) {
+std::optional<TapPlan> Strategy::TapForFreeGroups(const Snapshot& s) {
+    // The free twin gives one group per free share of the tray, rounded up, at most one per
+    // expansion step: taken only when all of them fit.
+    const int free = s.agentLimit - s.agentCount;
+    const int n0 = std::max(1, s.population(0));
+    const int groups = std::min((free + n0 - 1) / n0, std::max(1, s.areaLevel));
+    if (free <= 0 || groups * n0 > free || WaitingForNewGroup(s)) return std::nullopt;
+    auto tap = TapForVideo(s, ButtonKind::AddJellyFree);
+    if (tap) ExpectNewGroup(s, tuning_.videoPatience, Expecting::Video);
+    return tap;
+}
+
+std::optional<TapPlan> Strategy::Expand(const Snapshot& s) const {
+    if (!s.button(ButtonKind::AreaExpand).interactable) return std::nullopt;
+    const int target = TargetLevel(s);
+    const double reserve = double(PurchasesToTarget(s, target)) * double(s.population(0));
+    const bool roomIsTheLimit = !HasRoomToBuy(s, false) && s.money >= double(s.population(0));
+    if (s.money - s.expandCost < reserve && !roomIsTheLimit) return std::nullopt;
+    return Tap(s, ButtonKind::AreaExpand);
+}
+
+bool Strategy::NextPurchasePairs(const Snapshot& s) const {
+    // With two colours they alternate, but a wrong guess (a gift drawn in between) would leave
+    // the tray overfilled with nothing to merge: only one colour is a sure pair.
+    return s.colours <= 1 && HasLevelZero(s, -1);
+}
+
+bool Strategy::HasRoomToBuy(const Snapshot& s, bool stuck) const {
+    const int n = s.population(0);
+    // A tray packed beyond what it physically takes jams: nothing can be dragged through it.
+    if (!LandsInside(s, stuck ? 0 : n, tuning_.trayJelliesPerArea)) return false;
+    if (s.agentCount + n <= s.agentLimit) return true;
+    // The game still sells a group while the tray is not full; the overfill lasts until the
+    // new group has merged with its twin. Stuck with level-0 groups only, the game gives the
+    // new group the colour of one of them.
+    if (s.agentCount >= s.agentLimit || s.time - refusedBuyTime_ < tuning_.refusedBuyPause)
+        return false;
+    return NextPurchasePairs(s) ||
+           (stuck && !AnySellable(s) && HasLevelZero(s, -1) && LevelZeroColoursDistinct(s));
+}
+
+std::optional<TapPlan> Strategy::Buy(const Snapshot& s, bool stuck) {
     const ButtonView& add = s.button(ButtonKind::AddJelly);
-    const bool can = add.shown && add.interactable && s.agentCount < limit &&
-                     s.money >= double(s.population(0)) && !WaitingForNewGroup(s) &&
+    const bool can = add.shown && add.interactable && s.money >= double(s.population(0)) &&
+                     s.time - lastBuyTime_ >= tuning_.buySpacing && HasRoomToBuy(s, stuck) &&
+                     !WaitingForNewGroup(s) &&
                      GroupsInTheAir(s, false) < tuning_.maxFallingGroups &&
                      GroupsInTheAir(s, true) == 0;
     if (!can) return std::nullopt;
-    ExpectNewGroup(s, tuning_.buyPatience);
+    lastBuyTime_ = s.time;
+    const bool overfill = s.agentCount + s.population(0) > s.agentLimit;
+    ExpectNewGroup(s, tuning_.buyPatience, overfill ? Expecting::Overfill : Expecting::Purchase);
     return Tap(s, ButtonKind::AddJelly);
 }
 
-void Strategy::ExpectNewGroup(const Snapshot& s, double patience) {
+void Strategy::ExpectNewGroup(const Snapshot& s, double patience, Expecting what) {
     expectUntil_ = s.time + patience;
+    expecting_ = what;
+    worthBefore_ = Worth(s);
+    moneyBefore_ = s.money;
     idsBeforeNewGroup_.clear();
     for (const GroupView& g : s.groups) idsBeforeNewGroup_.push_back(g.id);
 }
@@ -70,7 +167,24 @@ bool Strategy::WaitingForNewGroup(const Snapshot& s) const {
 
 void Strategy::Watch(const Snapshot& s) {
     std::erase_if(firstSeen_, [&](const auto& seen) { return !s.FindGroup(seen.first); });
-    for (const GroupView& g : s.groups) firstSeen_.try_emplace(g.id, s.time);
+    bool anyNew = false;
+    for (const GroupView& g : s.groups) anyNew |= firstSeen_.try_emplace(g.id, s.time).second;
+    if (expecting_ != Expecting::Nothing) {
+        // A gift may have landed and merged (or been sold) while the finger was busy.
+        const bool came = (anyNew && !WaitingForNewGroup(s)) || Worth(s) > worthBefore_ ||
+                          s.money > moneyBefore_ + 0.5;
+        if (came) {
+            if (expecting_ == Expecting::Video) videosRefused_ = 0;
+            expecting_ = Expecting::Nothing;
+        } else if (s.time >= expectUntil_) {
+            if (expecting_ == Expecting::Overfill) refusedBuyTime_ = s.time;
+            if (expecting_ == Expecting::Video) {
+                videoRefusedTime_ = s.time;
+                ++videosRefused_;
+            }
+            expecting_ = Expecting::Nothing;
+        }
+    }
 }
 
 int Strategy::GroupsInTheAir(const Snapshot& s, bool hanging) const {
@@ -85,28 +199,18 @@ int Strategy::GroupsInTheAir(const Snapshot& s, bool hanging) const {
         }));
 }
 
-int Strategy::PlayLimit(const Snapshot& s) const {
-    return static_cast<int>(double(s.agentLimit) * tuning_.fillLimit);
-}
-
-bool Strategy::RoomFor(const Snapshot& s, int jellies) const {
-    return s.agentCount + jellies <= PlayLimit(s);
-}
-
 std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) const {
+    const int target = TargetLevel(s);
     std::vector<const GroupView*> candidates;
     for (const GroupView& g : s.groups) {
         if (!Sellable(g) || givenUp_.Count(g.id, kSaleKey, s.time) > 0) continue;
-        const bool finished =
-            g.levelingIndex >= s.maxLevelingIndex() || !CanGrow(s, g.levelingIndex, PlayLimit(s));
+        const bool finished = g.levelingIndex >= target || g.levelingIndex >= s.maxLevelingIndex();
         if (finishedOnly && !finished) continue;
         candidates.push_back(&g);
     }
-    const bool highest = finishedOnly || tuning_.stuckSale == StuckSale::Highest;
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](const GroupView* a, const GroupView* b) {
-                         return highest ? a->levelingIndex > b->levelingIndex
-                                        : a->levelingIndex < b->levelingIndex;
+                         return a->levelingIndex > b->levelingIndex;
                      });
     for (const GroupView* g : candidates)
         if (auto plan = PlanSale(s, *g)) return plan;
@@ -116,6 +220,7 @@ std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) con
 std::optional<DragPlan> Strategy::Merge(const Snapshot& s, bool retry) {
     auto plan = PlanMerge(s, givenUp_, retry ? kMergeTries - 1 : 0);
     if (!plan) return std::nullopt;
+    plan->sellFromLevel = TargetLevel(s);
     const int a = plan->groupId, b = plan->targetGroupId;
     const GroupView& from = *s.FindGroup(a);
     const GroupView& to = *s.FindGroup(b);
@@ -148,37 +253,31 @@ Plan Strategy::Decide(const Snapshot& s) {
     Watch(s);
     // A pop-up covers the play area: answer it first.
     if (auto tap = Tap(s, ButtonKind::PopUpAnswer)) return *tap;
-    for (ButtonKind kind : {ButtonKind::NextLevel, ButtonKind::AreaExpand})
-        if (s.button(kind).interactable)
-            if (auto tap = Tap(s, kind)) return *tap;
+    if (s.button(ButtonKind::NextLevel).interactable)
+        if (auto tap = Tap(s, ButtonKind::NextLevel)) return *tap;
+    if (auto tap = Expand(s)) return *tap;
     if (auto tap = TapForVideo(s, ButtonKind::AreaExpandFree)) return *tap;
 
-    if (tuning_.mergeBeforeBuying)
-        if (auto merge = Merge(s, false)) return *merge;
-    if (auto buy = Buy(s, PlayLimit(s))) return *buy;
-    if (!tuning_.mergeBeforeBuying)
-        if (auto merge = Merge(s, true)) return *merge;
-    if (RoomFor(s, s.population(0)))
-        if (auto tap = TapForVideo(s, ButtonKind::AddJellyFree)) return *tap;
-    if (tuning_.sellFinishedGroups)
-        if (auto sale = Sale(s, true)) return *sale;
+    // Pair and climb first: every merge frees room and brings the next sale nearer.
+    if (auto merge = Merge(s, false)) return *merge;
+    if (auto sale = Sale(s, true)) return *sale;
+    if (auto tap = TapForFreeJelly(s)) return *tap;
+    if (auto buy = Buy(s, false)) return *buy;
+    if (s.money < double(s.population(0)))
+        if (auto tap = TapForFreeGroups(s)) return *tap;
 
     // Stuck: no buying, and nothing on its way that might change that. A group hanging above
     // the pile drops in only once something below it is sold.
-    const bool cannotBuy = s.agentCount >= PlayLimit(s) || s.money < double(s.population(0)) ||
-                           GroupsInTheAir(s, true) > 0;
+    const bool cannotBuy =
+        !HasRoomToBuy(s, false) || s.money < double(s.population(0)) || GroupsInTheAir(s, true) > 0;
     const bool stuck = cannotBuy && !WaitingForNewGroup(s) && GroupsInTheAir(s, false) == 0;
+    // Stuck, the biggest group goes first: it pays best, and the room it leaves lets the pile
+    // settle so that pairs stuck in it can meet.
     if (stuck)
         if (auto sale = Sale(s, false)) return *sale;
-    if (tuning_.mergeBeforeBuying)
-        if (auto merge = Merge(s, true)) return *merge;
-    // A free jelly lands on top, where it can be sold, even on a full area as long as the tray
-    // has room for it.
-    if (auto tap = TapForFreeJelly(s)) return *tap;
-    // The room kept free is used up only when there is no other way on: filling the area up is
-    // what makes the next group match one already there.
+    if (auto merge = Merge(s, true)) return *merge;
     if (stuck)
-        if (auto buy = Buy(s, s.agentLimit)) return *buy;
+        if (auto buy = Buy(s, true)) return *buy;
     return idle;
 }
 

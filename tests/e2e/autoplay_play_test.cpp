@@ -45,13 +45,20 @@ TEST(AutoplayPlayTest, ThePlayerBuysJelliesByTappingTheButton) {
     game.Boot();
     ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene() && AllSettled(); }));
     auto* manager = AgentGroupManager::Instance();
-    const double money = Game::MoneySystem::LevelCurrentMoney();
-    ASSERT_GE(money, 20.0);
+    ASSERT_GE(Game::MoneySystem::LevelCurrentMoney(), 20.0);
     Engine::Input::Service(game.runtime()).AddSource(std::make_unique<Autoplayer>(uint64_t{5}));
-    ASSERT_TRUE(
-        game.StepUntil([&] { return Game::MoneySystem::LevelCurrentMoney() < money; }, 60 * 10));
-    EXPECT_DOUBLE_EQ(Game::MoneySystem::LevelCurrentMoney(), money - 20.0);
-    EXPECT_GT(manager->AgentCount(), 20);  // the new group is in, alone or merged
+    // A free jelly may come and be sold first: the purchase is the frame the money drops by 20.
+    double before = Game::MoneySystem::LevelCurrentMoney(), drop = 0.0;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            const double now = Game::MoneySystem::LevelCurrentMoney();
+            drop = before - now;
+            before = now;
+            return drop > 0.5;
+        },
+        60 * 20));
+    EXPECT_DOUBLE_EQ(drop, 20.0);          // the price of one group
+    EXPECT_GE(manager->AgentCount(), 20);  // the new group is in, alone or merged
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/drag_plans.h"
 #include "app/autoplay/gesture_player.h"
+#include "app/autoplay/ladder.h"
 #include "app/autoplay/press_point.h"
 #include "app/autoplay/room.h"
 #include "app/autoplay/strategy.h"
@@ -53,12 +54,8 @@ void Show(Snapshot& s, ButtonKind kind, bool interactable = true) {
     b.screen = {100.f + 10.f * float(kind), 50.f};
 }
 
-// A player that fills the area to its limit and sells only when stuck, unless a test says so.
 Tuning Plain() {
-    Tuning t;
-    t.fillLimit = 1.0;
-    t.sellFinishedGroups = false;
-    return t;
+    return Tuning{};
 }
 
 // Copies: a decision is a temporary, so a pointer into it would dangle.
@@ -138,20 +135,6 @@ TEST(AutoplayMergeTest, PairsOnlyEqualSettledGroupsAClearPairFirstThenTheHigherL
     EXPECT_FALSE(PlanMerge(top, none, 0));
 }
 
-TEST(AutoplayRoomTest, AGroupGrowsOnlyWhileTheLimitHoldsItsWholeLadder) {
-    struct Case {
-        int limit;
-        int level;
-        bool grows;
-    };
-    for (Case c : {Case{60, 1, true}, Case{60, 2, false}, Case{90, 2, false}, Case{130, 3, false},
-                   Case{130, 2, true}, Case{480, 7, true}, Case{480, 8, false}}) {
-        Snapshot s = Situation({}, 0.0, c.limit);
-        EXPECT_EQ(CanGrow(s, c.level, c.limit), c.grows)
-            << "limit " << c.limit << " level " << c.level;
-    }
-}
-
 TEST(AutoplayRoomTest, AGroupLandsOnlyWhileTheTrayBelowTheLineHasRoomForIt) {
     Snapshot s = Situation({Group(1, 0, 0, {0.f, 2.f}, 40)});
     s.areaMin = {-4.f, 0.f};
@@ -177,10 +160,19 @@ TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AreaExpand);
 
-    s.button(ButtonKind::AreaExpand).shown = false;
-    tap = AsTap(strategy.Decide(s));
+    // An expansion that would leave too little to finish the group being built waits.
+    Strategy patient;
+    s.button(ButtonKind::NextLevel).shown = false;
+    s.money = 250.0;
+    s.expandCost = 200.0;  // 50 left; the level-3 build still needs 7 purchases
+    tap = AsTap(patient.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
+    s.money = 400.0;
+    s.time += 1.0;
+    tap = AsTap(patient.Decide(s));
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->button, ButtonKind::AreaExpand);
 }
 
 TEST(AutoplayDecisionTest, EqualGroupsAreBroughtTogetherBeforeBuyingMore) {
@@ -200,7 +192,7 @@ TEST(AutoplayDecisionTest, BuysOnceAndWaitsForTheGroupBeforeBuyingAgain) {
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 
-    s.time += 0.3;  // the group has not appeared yet
+    s.time += 0.6;  // the group has not appeared yet
     EXPECT_TRUE(IsWait(strategy.Decide(s)));
 
     s.groups.push_back(Group(7, 0, 1, {4.f, 5.f}));  // here it is
@@ -215,39 +207,46 @@ TEST(AutoplayDecisionTest, BuysOnceAndWaitsForTheGroupBeforeBuyingAgain) {
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 
-    // Above the share of the area the player fills it buys no more while it has something else
-    // to do (here: sell), and fills the area up only when there is nothing else.
-    Snapshot full =
-        Situation({Group(1, 0, 0, {0.f, 2.f}, 80), Group(2, 1, 0, {5.f, 2.f}, 30)}, 200.0, 130);
-    Show(full, ButtonKind::AddJelly);  // 110 of 130 is above 0.6
-    auto sale = AsDrag(Strategy().Decide(full));
-    ASSERT_TRUE(sale);
-    EXPECT_EQ(sale->purpose, DragPurpose::Sell);
-    full.groups.pop_back();
-    full.agentCount = 80;
-    tap = AsTap(Strategy().Decide(full));
+    // Into the last free place of the tray only when the new group surely pairs: with one
+    // colour, any level-0 group is its twin.
+    Snapshot brim =
+        Situation({Group(1, 0, 0, {0.f, 2.f}), Group(2, 1, 0, {5.f, 2.f}, 30)}, 200.0, 60);
+    Show(brim, ButtonKind::AddJelly);
+    tap = AsTap(Strategy().Decide(brim));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
+    brim.colours = 3;
+    EXPECT_FALSE(AsTap(Strategy().Decide(brim)));
 }
 
-TEST(AutoplayDecisionTest, AStuckAreaSellsItsBiggestGroupOrItsSmallestByTheTuning) {
-    auto decide = [](StuckSale choice, double money, int limit) {
-        Tuning t = Plain();
-        t.stuckSale = choice;
-        Strategy strategy(t);
+TEST(AutoplayDecisionTest, AStuckTraySellsItsBiggestGroup) {
+    auto decide = [](double money, int limit) {
+        Strategy strategy;
         Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}),
                                 Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
                                money, limit);
+        s.colours = 2;
         Show(s, ButtonKind::AddJelly, money >= 20.0);
         auto drag = AsDrag(strategy.Decide(s));
         if (!drag) return -1;
         EXPECT_EQ(drag->purpose, DragPurpose::Sell);
         return drag->groupId;
     };
-    EXPECT_EQ(decide(StuckSale::Highest, 500.0, 110), 3);  // no room
-    EXPECT_EQ(decide(StuckSale::Smallest, 500.0, 110), 4);
-    EXPECT_EQ(decide(StuckSale::Highest, 10.0, 480), 3);    // no money
-    EXPECT_EQ(decide(StuckSale::Highest, 500.0, 480), -1);  // neither: it buys
+    EXPECT_EQ(decide(500.0, 110), 3);   // no room
+    EXPECT_EQ(decide(10.0, 480), 3);    // no money
+    EXPECT_EQ(decide(500.0, 480), -1);  // neither: it buys
+
+    // Only level-0 singletons and no place for a whole group: the game gives a purchase into
+    // the last room the colour of a group already there, so the player buys.
+    Strategy strategy;
+    Snapshot singles = Situation(
+        {Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}), Group(3, 0, 2, {0.f, 6.f})},
+        100.0, 75);
+    singles.colours = 4;
+    Show(singles, ButtonKind::AddJelly);
+    auto tap = AsTap(strategy.Decide(singles));
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 }
 
 TEST(AutoplayDecisionTest, NothingIsSoldWhileAGroupMayStillLandOrWithoutASellCircle) {
@@ -270,7 +269,7 @@ TEST(AutoplayDecisionTest, AGroupHangingAboveThePileStopsBuyingAndMakesRoomBelow
     s.agentCount = 60;
     s.groups[1].activated = false;
     Show(s, ButtonKind::AddJelly);
-    EXPECT_TRUE(IsWait(strategy.Decide(s)));  // falling: wait for it
+    EXPECT_FALSE(AsDrag(strategy.Decide(s)));  // falling: nothing to drag yet
     s.time += strategy.tuning().fallPatience + 0.1;
     auto drag = AsDrag(strategy.Decide(s));  // hanging: no more buying, sell what holds it up
     ASSERT_TRUE(drag);
@@ -278,17 +277,19 @@ TEST(AutoplayDecisionTest, AGroupHangingAboveThePileStopsBuyingAndMakesRoomBelow
     EXPECT_EQ(drag->groupId, 3);
 }
 
-TEST(AutoplayDecisionTest, AGroupThatCannotGrowIsSoldWhileThereIsStillRoom) {
-    Tuning t = Plain();
-    t.sellFinishedGroups = true;
-    Strategy strategy(t);
-    // At 60 jellies a level-2 group can never meet a twin.
+TEST(AutoplayDecisionTest, AGroupAtTheLevelTheTrayCanBuildIsSoldAtOnce) {
+    Strategy strategy;
+    // At 60 jellies the tray builds level 2 at most: a level-2 group is sold.
     Snapshot s = Situation({Group(3, 2, 0, {0.f, 5.f}, 40)}, 0.0, 60);
     auto drag = AsDrag(strategy.Decide(s));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->groupId, 3);
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
     EXPECT_EQ(drag->destination, s.sellArea.position);
+    // At 480 it is kept to grow.
+    Snapshot big = Situation({Group(3, 2, 0, {0.f, 5.f}, 40)}, 100.0, 480);
+    Show(big, ButtonKind::AddJelly);
+    EXPECT_FALSE(AsDrag(Strategy().Decide(big)));
 
     // Level 0 is never sold.
     Snapshot babies = Situation(
@@ -298,31 +299,60 @@ TEST(AutoplayDecisionTest, AGroupThatCannotGrowIsSoldWhileThereIsStillRoom) {
 }
 
 TEST(AutoplayDecisionTest, FreeJelliesAreAskedForWhenTheyFitOneVideoAtATime) {
+    auto situation = [](std::vector<GroupView> groups, int limit) {
+        Snapshot s = Situation(std::move(groups), 0.0, limit);
+        s.areaMin = {-4.f, 0.f};
+        s.areaMax = {4.f, 22.f};
+        s.activateHeight = 20.f;  // room for 144 jellies below the line
+        Show(s, ButtonKind::AddJelly, false);
+        Show(s, ButtonKind::PossibilityFreeJelly);
+        s.offeredFreeLevel = 2;  // 40 jellies
+        return s;
+    };
     Strategy strategy;
-    Snapshot s = Situation({Group(1, 0, 0, {-2.f, 2.f})}, 0.0, 60);
-    s.areaMin = {-4.f, 0.f};
-    s.areaMax = {4.f, 12.f};
-    s.activateHeight = 10.f;  // room for 72 jellies
-    Show(s, ButtonKind::AddJelly, false);
-    Show(s, ButtonKind::PossibilityFreeJelly);
-    s.offeredFreeLevel = 2;  // 40 jellies, beside 20: it fits
+    Snapshot s = situation({Group(1, 0, 0, {-2.f, 2.f})}, 120);
     auto tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
-
     s.time += 1.0;  // the video is still playing: not again
     EXPECT_TRUE(IsWait(strategy.Decide(s)));
 
+    s.groups.push_back(Group(2, 1, 0, {2.f, 2.f}, 30));  // the gift came
+    s.agentCount += 30;
     s.time += strategy.tuning().possibilityInterval;
     Snapshot crowded = s;
-    crowded.groups.push_back(Group(2, 0, 1, {2.f, 2.f}));
-    crowded.agentCount = 40;  // 40 more would not land below the line
-    EXPECT_TRUE(IsWait(strategy.Decide(crowded)));
+    crowded.agentLimit = 80;  // 40 more would overfill the tray
+    EXPECT_FALSE(AsTap(Strategy(strategy).Decide(crowded)));
     tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
 
-    // The add-jelly twin is taken while its group fits the share of the area the player fills.
+    // A video that brought nothing (none to be had) is not asked for again for a long while.
+    Strategy refused;
+    Snapshot none = situation({Group(1, 0, 0, {-2.f, 2.f})}, 120);
+    ASSERT_TRUE(AsTap(refused.Decide(none)));
+    none.time += refused.tuning().videoPatience + 0.1;
+    refused.Decide(none);
+    none.time += refused.tuning().possibilityInterval;
+    EXPECT_TRUE(IsWait(refused.Decide(none)));
+    none.time += refused.tuning().videoRetry;
+    EXPECT_TRUE(AsTap(refused.Decide(none)));
+
+    // A gift that merged with its twin before the player looked again still came.
+    Strategy merged;
+    Snapshot twin = situation({Group(1, 1, 0, {-2.f, 2.f}, 30)}, 200);
+    twin.offeredFreeLevel = 1;
+    ASSERT_TRUE(AsTap(merged.Decide(twin)));
+    twin.groups[0] = Group(1, 2, 0, {-2.f, 2.f}, 40);
+    twin.agentCount = 40;
+    twin.time += merged.tuning().videoPatience + 0.1;
+    merged.Decide(twin);
+    twin.time += merged.tuning().possibilityInterval;
+    tap = AsTap(merged.Decide(twin));
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap->button, ButtonKind::PossibilityFreeJelly);
+
+    // The add-jelly twin is taken when all the groups it gives fit.
     Strategy fresh;
     Snapshot unaffordable = Situation({Group(1, 0, 0, {-2.f, 2.f})}, 0.0, 100);
     Show(unaffordable, ButtonKind::AddJelly, false);
@@ -330,6 +360,40 @@ TEST(AutoplayDecisionTest, FreeJelliesAreAskedForWhenTheyFitOneVideoAtATime) {
     tap = AsTap(fresh.Decide(unaffordable));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::AddJellyFree);
+    Snapshot nearlyFull = unaffordable;
+    nearlyFull.agentLimit = 30;  // one group of 20 would overfill 10 places
+    EXPECT_FALSE(AsTap(Strategy().Decide(nearlyFull)));
+}
+
+TEST(AutoplayLadderTest, TheTargetIsTheHighestLevelTheTrayCanBuildWithItsColours) {
+    struct Case {
+        int limit;
+        int colours;
+        int target;
+    };
+    // One group of every rung below the target, plus the singletons of a share of the colours
+    // and the new group: 30 + 40 + ... ; with one colour the last group may fill the tray.
+    for (Case c : {Case{60, 1, 2}, Case{75, 1, 2}, Case{75, 2, 1}, Case{90, 2, 2}, Case{160, 4, 3},
+                   Case{240, 8, 3}, Case{330, 8, 5}, Case{420, 8, 6}, Case{500, 8, 7},
+                   Case{740, 8, 9}, Case{5000, 8, 9}}) {
+        Snapshot s = Situation({}, 0.0, c.limit);
+        s.colours = c.colours;
+        EXPECT_EQ(TargetLevel(s, Tuning{}.singletonShare, Tuning{}.ladderFill), c.target)
+            << "limit " << c.limit << " colours " << c.colours;
+    }
+    // A tray packed beyond what it physically takes builds lower; so does one that keeps room
+    // for the free jelly on offer.
+    Snapshot packed = Situation({}, 0.0, 500);
+    packed.colours = 8;
+    EXPECT_EQ(TargetLevel(packed, 0.6, 0.9, 380.0), 6);
+    EXPECT_EQ(TargetLevel(packed, 0.6, 0.9, 1e9, 60.0), 6);
+    Show(packed, ButtonKind::PossibilityFreeJelly);
+    EXPECT_EQ(Strategy().TargetLevel(packed), 6);
+
+    Snapshot s = Situation({Group(1, 2, 0, {0.f, 2.f}, 40), Group(2, 0, 0, {3.f, 2.f}),
+                            Group(3, 4, 0, {6.f, 2.f}, 60)});
+    EXPECT_EQ(PurchasesToTarget(s, 3), 8 - 4 - 1);  // the level-4 group is not part of it
+    EXPECT_EQ(PurchasesToTarget(s, 1), 2 - 1);
 }
 
 // Two equal groups with a third between them; each failed drag changes the next attempt.
@@ -393,6 +457,50 @@ TEST(AutoplayDragTest, AMergeEndsWhenEitherGroupChangesAndAbortsWhenNothingWasPi
     Snapshot absorbed = s;  // or it was absorbed by the target
     absorbed.groups.erase(absorbed.groups.begin());
     EXPECT_EQ(EvaluateDrag(absorbed, plan), DragProgress::Release);
+}
+
+TEST(AutoplayDragTest, AHeldGroupThatMergedGoesOnUpTheLadderOrIntoTheSellCircle) {
+    // The held group 1 merged into level 1; another level-1 group lies further on.
+    Snapshot s = Situation({Group(1, 1, 0, {-3.f, 2.f}, 30), Group(4, 1, 0, {5.f, 2.f}, 30),
+                            Group(5, 2, 0, {0.f, 8.f}, 40)});
+    s.groups[0].dragged = true;
+    DragPlan plan;
+    plan.purpose = DragPurpose::Merge;
+    plan.groupId = 1;
+    plan.levelingIndex = 0;
+    plan.targetGroupId = 2;
+    plan.sellFromLevel = 3;
+    auto next = ContinueChain(s, plan);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->purpose, DragPurpose::Merge);
+    EXPECT_EQ(next->groupId, 1);
+    EXPECT_EQ(next->targetGroupId, 4);
+    EXPECT_EQ(next->levelingIndex, 1);
+
+    // Grown to level 2, it goes on to the level-2 group; grown to the selling level, it is
+    // carried to the sell circle.
+    s.groups[0].levelingIndex = 2;
+    next = ContinueChain(s, plan);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->targetGroupId, 5);
+    s.groups[0].levelingIndex = 3;
+    next = ContinueChain(s, plan);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->purpose, DragPurpose::Sell);
+    EXPECT_EQ(next->destination, s.sellArea.position);
+
+    // Let go, absorbed, unchanged, or with no twin anywhere: the drag ends.
+    s.groups[0].levelingIndex = 1;
+    s.groups[0].dragged = false;
+    EXPECT_FALSE(ContinueChain(s, plan));
+    s.groups[0].dragged = true;
+    plan.levelingIndex = 1;
+    EXPECT_FALSE(ContinueChain(s, plan));
+    plan.levelingIndex = 0;
+    s.groups.erase(s.groups.begin() + 1);
+    EXPECT_FALSE(ContinueChain(s, plan));
+    s.groups.erase(s.groups.begin());
+    EXPECT_FALSE(ContinueChain(s, plan));
 }
 
 TEST(AutoplayDragTest, ASaleIsLetGoOnceEnoughOfTheGroupStandsInTheCircle) {
@@ -491,6 +599,35 @@ TEST(AutoplayGestureTest, ADragSlidesFromThePressToTheTargetAndLetsGoWhenTheyMer
     EXPECT_EQ(player.dragsReleased(), 1);
     EXPECT_FALSE(player.TakeFailedDrag());
     for (size_t i = mergedAt + 1; i < frames.size(); ++i) EXPECT_TRUE(frames[i].empty());
+}
+
+TEST(AutoplayGestureTest, AfterAMergeTheFingerStaysDownAndCarriesTheGroupOn) {
+    GesturePlayer player(5);
+    Snapshot s = Situation(
+        {Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 0, {-1.f, 2.f}), Group(3, 1, 0, {4.f, 2.f}, 30)});
+    player.Start(MergeDrag(1, 2, {-3.f, 2.f}, {-1.f, 2.f}), s.time);
+    int ups = 0, movesTowardThird = 0;
+    auto frames = Play(player, s, [&](int frame) {
+        if (frame == 1) s.groups[0].dragged = true;
+        if (frame == 40) {  // the pair merged into the held group
+            s.groups[0].levelingIndex = 1;
+            s.groups.erase(s.groups.begin() + 1);
+        }
+        if (frame == 100) {  // and the grown group merged with the level-1 group
+            s.groups[0].levelingIndex = 2;
+            s.groups.pop_back();
+        }
+    });
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (const auto& e : frames[i]) {
+            ups += e.action == PointerAction::Up;
+            movesTowardThird +=
+                i > 41 && i < 100 && e.action == PointerAction::Move && e.position.x > 0.f;
+        }
+    EXPECT_EQ(ups, 1);  // one lift, after the second merge
+    EXPECT_GT(movesTowardThird, 10);
+    EXPECT_EQ(player.dragsChained(), 1);
+    EXPECT_EQ(player.dragsReleased(), 1);
 }
 
 TEST(AutoplayGestureTest, ADragThatPickedNothingLetsGoAtOnceAndAStuckOneGivesUp) {
