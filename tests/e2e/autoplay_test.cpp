@@ -89,7 +89,10 @@ TEST(AutoplayRunTest, WithinAnHourThePlayerCompletesTheFirstLevelAndTheMoneyAdds
     ASSERT_TRUE(completed) << "no real_level_completed in the log";
 
     const std::string save = dir / "D/Drovak_KelvraGames";
-    EXPECT_EQ(E2E::SavedValue(save, 0), "1") << "CurrentLevelIndex";
+    // Past the first level (the player may have completed the next ones too).
+    const auto levelIndex = E2E::SavedValue(save, 0);
+    ASSERT_TRUE(levelIndex) << "CurrentLevelIndex";
+    EXPECT_GE(std::stoi(*levelIndex), 1);
     auto saved = SavedLevelMoney(save);
     ASSERT_TRUE(saved) << ReadAll(save);
     EXPECT_NEAR(*saved, firstLevelBalance, 1.0);
