@@ -79,7 +79,7 @@ TEST(ReportRunTest, TwoBoughtGroupsShowInTheReportOfAShortScriptedRun) {
     EXPECT_EQ(r["diamonds"], 0);
     EXPECT_EQ(r["sales"], 0);
     EXPECT_EQ(r["videos"], 0);
-    EXPECT_EQ(r["capacity"], 60);  // the first area step
+    EXPECT_EQ(r["capacity"], 70);  // the first area step
     // The starting group and two bought ones; a merge makes one larger group of fewer jellies.
     const int jellies = r["jellies"];
     EXPECT_EQ(jellies == 60, r["merges"] == 0) << r.dump();
@@ -164,7 +164,7 @@ TEST(ReportRunTest, AnInterruptedRunStillWritesItsReport) {
     ExpectSaneFigures(r);
     EXPECT_GT(r["game_time_s"].get<double>(), 1.0);  // into the game scene
     EXPECT_EQ(r["level"], 1);
-    EXPECT_EQ(r["capacity"], 60);
+    EXPECT_EQ(r["capacity"], 70);
 }
 
 }  // namespace

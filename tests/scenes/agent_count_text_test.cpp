@@ -32,8 +32,9 @@ TEST(AgentCountTextTest, ShowsCountAgainstLimitColoursAFullAreaAndPulsesWhenNoth
 
     auto* manager = Game::AgentGroupManager::Instance();
     manager->StopMerge();
-    // Gifts of level 1 (30 jellies) until no other group has room: 50 of 60 is full.
-    while (manager->HasRoomToShow(30)) manager->CreateMultipleAgentGroup(1, 1);
+    // Gifts of level-0 groups until no other group has room: the tray is full before its count
+    // reaches the limit when the last places are fewer than a group.
+    while (manager->HasRoomToShow(20)) manager->CreateMultipleAgentGroup(0, 1);
     EXPECT_FALSE(manager->CanAddAgentGroup());
     EXPECT_EQ(text.text, std::to_string(manager->AgentCount()) + "/" + std::to_string(limit));
     EXPECT_EQ(text.color, count.agentCountFullColor);

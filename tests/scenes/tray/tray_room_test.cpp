@@ -98,8 +98,11 @@ TEST(TrayRoomTest, TwoEqualGroupsMergeOnlyOnceBothHaveLanded) {
 
 TEST(TrayRoomTest, GroupsGivenWithoutACapacityCheckStopWhereTheTrayIsFull) {
     EmptyTray tray;
-    tray.Colour(0);  // 20 of 60
-    ASSERT_EQ(tray.manager->ShowLimit(), 60);
+    tray.Colour(0);
+    const int limit = Game::AreaExpandingManager::Instance()->GetAgentCountLimit();
+    ASSERT_EQ(tray.manager->ShowLimit(), limit);
+    const int fitting = 20 + 20 * ((limit - 20) / 20);  // whole groups of 20 only
+    ASSERT_LT((fitting - 20) / 20, 5) << "the five free groups do not all fit";
     auto* offer = Game::PossibilityFreeJellyButton::Instance();
     ASSERT_NE(offer, nullptr);
     tray.game.Step(40);  // past the spawn rate again
@@ -107,10 +110,10 @@ TEST(TrayRoomTest, GroupsGivenWithoutACapacityCheckStopWhereTheTrayIsFull) {
 
     Engine::Log::Capture log;
     tray.manager->PurchaseAgentGroupFree(5);
-    EXPECT_EQ(tray.manager->AgentCount(), 60) << "two of the five fit";
+    EXPECT_EQ(tray.manager->AgentCount(), fitting) << "as many of the five as fit";
     tray.manager->CreateMultipleAgentGroup(2, 2);
     tray.manager->CreateFromPropeller(1);
-    EXPECT_EQ(tray.manager->AgentCount(), 60) << "gifts and catches wait for room";
+    EXPECT_EQ(tray.manager->AgentCount(), fitting) << "gifts and catches wait for room";
     const bool warned = std::any_of(log.Lines().begin(), log.Lines().end(), [](const auto& l) {
         return l.text.find("held back") != std::string::npos;
     });
