@@ -118,7 +118,6 @@ Snapshot Observe(Engine::Runtime& rt) {
     s.colours = std::max(1, leveling->NextColorIndex());
     s.areaMin = area->PlayAreaBounds().min().XY();
     s.areaMax = area->PlayAreaBounds().max().XY();
-    s.activateHeight = area->AgentGroupsActivateHeight();
     for (int i = 0; i <= leveling->MaxLevelingIndex(); ++i)
         s.populations.push_back(leveling->GetGroupPopulation(i));
     if (const Game::AgentSettings* settings = Game::AgentSettings::Get()) {

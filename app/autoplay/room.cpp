@@ -6,7 +6,8 @@ namespace App::Autoplay {
 
 double PhysicalRoom(const Snapshot& s, float jelliesPerArea) {
     const double width = double(s.areaMax.x) - double(s.areaMin.x);
-    const double height = double(s.activateHeight) - double(s.areaMin.y);
+    // Up to the lid: new groups appear inside the tray's top and fall onto the pile.
+    const double height = double(s.areaMax.y) - double(s.areaMin.y);
     return std::max(0.0, width * height) * double(jelliesPerArea);
 }
 

@@ -64,7 +64,6 @@ struct Snapshot {
     std::vector<GroupView> groups;
     Engine::Vector2 areaMin{-1e4f, -1e4f}, areaMax{1e4f, 1e4f};  // where jellies can go
     // Groups count as landed once most of their jellies are below this height.
-    float activateHeight = 1e4f;
     int offeredFreeLevel = 1;  // the jelly the free-jelly button shows
     SellAreaView sellArea;
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];

@@ -26,7 +26,7 @@ struct Tuning {
     // The share of the jelly limit the ladder may fill: a tray filled to the brim is jammed, and
     // groups cannot be dragged through it.
     double ladderFill = 0.9;
-    // How many jellies the tray below the landing line takes per square unit before it is too
+    // How many jellies the tray takes per square unit before it is too
     // packed to drag groups through, as the player judges it before buying or asking for a
     // free jelly.
     float trayJelliesPerArea = 0.9f;

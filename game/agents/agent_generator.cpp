@@ -6,6 +6,7 @@
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
+#include "game/economy/selling/sell_area_manager.h"
 #include "platform/engine/random.h"
 #include "platform/engine/runtime.h"
 
@@ -29,12 +30,7 @@ AgentGroup& AgentGenerator::Spawn(int id, int levelingIndex, int coloringIndex, 
     _lastSpawnTime = Engine::Time::time();
     const auto& formation = _agentGeneratorPositioner.GetSpawnPositions(spawnCount);
     const auto& b = formation.SpawnBounds;
-    // The whole formation lies inside the spawn area.
-    if (at)
-        center = *at;
-    else
-        center = {Engine::Random::Range(_spawnAreaMin.x - b.min.x, _spawnAreaMax.x - b.max.x),
-                  Engine::Random::Range(_spawnAreaMin.y - b.min.y, _spawnAreaMax.y - b.max.y), 0.f};
+    center = at ? *at : FreestSpawnCentre(b);
     std::vector<Agent*> agents;
     agents.reserve(formation.SpawnPositions.size());
     for (const auto& offset : formation.SpawnPositions) {
@@ -47,6 +43,38 @@ AgentGroup& AgentGenerator::Spawn(int id, int levelingIndex, int coloringIndex, 
     AgentGroup& group = object.AddComponent<AgentGroup>();
     group.Init(id, levelingIndex, coloringIndex, agents, _holder);
     return group;
+}
+
+Engine::Vector3 AgentGenerator::FreestSpawnCentre(const AgentGeneratorPositioner::Bounds& b) const {
+    // Jellies already in the tray and the sell circle, as seen by the new formation.
+    _obstacles.clear();
+    for (AgentGroup* group : _agentGroupManager->Groups())
+        for (Agent* agent : group->InternalAgents())
+            _obstacles.push_back(agent->t->GetPosition().XY());
+    const auto* sellArea = SellAreaManager::Instance();
+    const float reach = std::max({-b.min.x, b.max.x, -b.min.y, b.max.y});
+    auto crowding = [&](Engine::Vector2 c) {
+        int inside = 0;
+        for (Engine::Vector2 p : _obstacles)
+            if ((p - c).SqrMagnitude() < reach * reach) ++inside;
+        // A level-0 group resting on the sell circle would keep every other group from it.
+        if (sellArea &&
+            (sellArea->SellAreaPosition() - c).Magnitude() < reach + sellArea->SellAreaRadius())
+            inside += kSellCirclePenalty;
+        return inside;
+    };
+    Engine::Vector3 best;
+    int bestCrowding = 0;
+    for (int i = 0; i < kSpawnCandidates; ++i) {
+        // The whole formation lies inside the spawn area.
+        const Engine::Vector3 c{
+            Engine::Random::Range(_spawnAreaMin.x - b.min.x, _spawnAreaMax.x - b.max.x),
+            Engine::Random::Range(_spawnAreaMin.y - b.min.y, _spawnAreaMax.y - b.max.y), 0.f};
+        const int n = crowding({c.x, c.y});
+        if (i == 0 || n < bestCrowding) best = c, bestCrowding = n;
+        if (n == 0) break;
+    }
+    return best;
 }
 
 std::vector<AgentGroup*> AgentGenerator::SpawnGroupsFromData(

@@ -39,10 +39,16 @@ public:
 
     // Room left between two restored groups, in world units.
     static constexpr float kRestoreGap = 0.6f;
+    // A new group appears inside the tray, so it is placed where it lands on the fewest jellies:
+    // of this many random spots of the spawn area, the first free one or else the least crowded.
+    static constexpr int kSpawnCandidates = 12;
+    // Counted like this many jellies under the formation: the sell circle stays clear.
+    static constexpr int kSellCirclePenalty = 8;
 
 private:
     AgentGroup& Spawn(int id, int levelingIndex, int coloringIndex, int spawnCount,
                       Engine::Vector3& center, const Engine::Vector3* at = nullptr);
+    Engine::Vector3 FreestSpawnCentre(const AgentGeneratorPositioner::Bounds& bounds) const;
 
     AgentGroupManager* _agentGroupManager;
     Engine::Transform* _holder;
@@ -50,6 +56,7 @@ private:
     Engine::Vector2 _restoreAreaMin, _restoreAreaMax;
     AgentGeneratorPositioner _agentGeneratorPositioner;
     float _lastSpawnTime = 0.f;
+    mutable std::vector<Engine::Vector2> _obstacles;  // reused by each spawn
 };
 
 }  // namespace Game

@@ -138,8 +138,7 @@ TEST(AutoplayMergeTest, PairsOnlyEqualSettledGroupsAClearPairFirstThenTheHigherL
 TEST(AutoplayRoomTest, AGroupLandsOnlyWhileTheTrayBelowTheLineHasRoomForIt) {
     Snapshot s = Situation({Group(1, 0, 0, {0.f, 2.f}, 40)});
     s.areaMin = {-4.f, 0.f};
-    s.areaMax = {4.f, 12.f};
-    s.activateHeight = 10.f;  // 80 square units below the line: 72 jellies at 0.9
+    s.areaMax = {4.f, 10.f};  // 80 square units: 72 jellies at 0.9
     EXPECT_TRUE(LandsInside(s, 30, 0.9f));
     EXPECT_FALSE(LandsInside(s, 40, 0.9f));
 }
@@ -302,8 +301,7 @@ TEST(AutoplayDecisionTest, FreeJelliesAreAskedForWhenTheyFitOneVideoAtATime) {
     auto situation = [](std::vector<GroupView> groups, int limit) {
         Snapshot s = Situation(std::move(groups), 0.0, limit);
         s.areaMin = {-4.f, 0.f};
-        s.areaMax = {4.f, 22.f};
-        s.activateHeight = 20.f;  // room for 144 jellies below the line
+        s.areaMax = {4.f, 20.f};  // room for 144 jellies
         Show(s, ButtonKind::AddJelly, false);
         Show(s, ButtonKind::PossibilityFreeJelly);
         s.offeredFreeLevel = 2;  // 40 jellies

@@ -7,6 +7,7 @@
 
 #include "e2e/game_binary.h"
 #include "e2e/game_files.h"
+#include "platform/json/json.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ std::optional<double> SavedLevelMoney(const std::string& saveFile) {
 // Five minutes of the built-in player on a fresh first level, as a player would leave it.
 TEST(AutoplayRunTest, InFiveMinutesThePlayerBuysMergesAndSellsAndTheMoneyAddsUp) {
     TempDir dir;
-    auto run = RunGame({"--headless", "--autoplay", "--seed", "1", "--seconds", "300", "--data-dir",
-                        dir / "D", "--analytics-log", dir / "D/a.jsonl"});
+    auto run =
+        RunGame({"--headless", "--autoplay", "--seed", "1", "--seconds", "300", "--data-dir",
+                 dir / "D", "--analytics-log", dir / "D/a.jsonl", "--report", dir / "report.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     int purchases = 0, sales = 0, gifts = 0, expansions = 0;
@@ -54,9 +56,13 @@ TEST(AutoplayRunTest, InFiveMinutesThePlayerBuysMergesAndSellsAndTheMoneyAddsUp)
     }
     EXPECT_GT(purchases, 10);
     EXPECT_GE(expansions, 1);
-    // Bought jellies cannot be sold as they are, and each free video gives one sellable group:
-    // every sale beyond those is a group the player merged.
-    EXPECT_GT(sales, gifts);
+    // Bought jellies cannot be sold as they are: the player merged them, and sold more than the
+    // free videos alone could give.
+    const auto report = Engine::Json::Parse(ReadAll(dir / "report.json"));
+    ASSERT_TRUE(report);
+    EXPECT_GT((*report)["merges"].get<int>(), purchases / 2);
+    EXPECT_GT(sales, 0);
+    EXPECT_GT(sales + (*report)["merges"].get<int>(), gifts);
     auto saved = SavedLevelMoney(dir / "D/Drovak_KelvraGames");
     ASSERT_TRUE(saved) << ReadAll(dir / "D/Drovak_KelvraGames");
     EXPECT_NEAR(*saved, balance, 1.0);

@@ -15,7 +15,7 @@ struct PlayAreaSettings {
     AreaBounds playAreaBounds{{0.f, 6.f, 0.f}, {4.8f, 6.f, 1.f}};
     AreaBounds spawnAreaBounds{{0.f, 9.f, 0.f}, {4.8f, 3.f, 1.f}};
     float colliderThickness = 2.f;
-    Engine::Vector3 agentGroupsActivatePoint{0.f, 7.5f, 0.f};
+    Engine::Vector3 agentGroupsActivatePoint{0.f, 4.5f, 0.f};
     Engine::Vector3 particleLeftPoint{-4.3f, 12.5f, 0.f};
     Engine::Vector3 particleRightPoint{4.3f, 12.5f, 0.f};
     float trayMargin = 0.5f;  // how far the tray picture reaches past the walkable box
