@@ -132,6 +132,15 @@ const GroupView* Blocker(const Snapshot& s, const GroupView& from, const GroupVi
     return worst;
 }
 
+const GroupView* SellCircleSquatter(const Snapshot& s) {
+    constexpr int kSquatting = 2;  // jellies of it on the circle
+    for (const GroupView& g : s.groups)
+        if (g.levelingIndex == 0 && Movable(g) &&
+            JelliesInside(g, s.sellArea.position, s.sellArea.radius * 1.2f) >= kSquatting)
+            return &g;
+    return nullptr;
+}
+
 std::optional<DragPlan> PlanMoveAside(const Snapshot& s, const GroupView& group,
                                       Engine::Vector2 awayFrom) {
     constexpr float kWallGap = 1.5f;

@@ -212,6 +212,11 @@ std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) con
                      [&](const GroupView* a, const GroupView* b) {
                          return a->levelingIndex > b->levelingIndex;
                      });
+    if (candidates.empty()) return std::nullopt;
+    // Lift a group that cannot be sold off the circle first: nothing else gets in while it rests
+    // there.
+    if (const GroupView* squatter = SellCircleSquatter(s))
+        if (auto aside = PlanMoveAside(s, *squatter, s.sellArea.position)) return aside;
     for (const GroupView* g : candidates)
         if (auto plan = PlanSale(s, *g)) return plan;
     return std::nullopt;

@@ -221,7 +221,7 @@ TEST(AutoplayDecisionTest, BuysOnceAndWaitsForTheGroupBeforeBuyingAgain) {
 TEST(AutoplayDecisionTest, AStuckTraySellsItsBiggestGroup) {
     auto decide = [](double money, int limit) {
         Strategy strategy;
-        Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}),
+        Snapshot s = Situation({Group(1, 0, 0, {3.f, 8.f}), Group(2, 0, 1, {3.f, 2.f}),
                                 Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
                                money, limit);
         s.colours = 2;
@@ -248,9 +248,29 @@ TEST(AutoplayDecisionTest, AStuckTraySellsItsBiggestGroup) {
     EXPECT_EQ(tap->button, ButtonKind::AddJelly);
 }
 
+TEST(AutoplayDecisionTest, AGroupThatCannotBeSoldIsLiftedOffTheSellCircleBeforeASale) {
+    Strategy strategy;
+    // The level-0 group rests on the circle at (-3, 1); the level-2 group waits to be sold.
+    Snapshot s =
+        Situation({Group(1, 0, 0, {-3.f, 1.5f}), Group(3, 2, 0, {2.f, 5.f}, 40)}, 10.0, 60);
+    s.areaMin = {-4.f, 0.f};
+    s.areaMax = {4.f, 12.f};
+    auto drag = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->purpose, DragPurpose::Move);
+    EXPECT_EQ(drag->groupId, 1);
+    EXPECT_GT(drag->destination.x, 0.f) << "to the side away from the circle";
+
+    s.groups[0] = Group(1, 0, 0, {3.f, 9.f});  // lifted off: now the sale
+    drag = AsDrag(Strategy().Decide(s));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->purpose, DragPurpose::Sell);
+    EXPECT_EQ(drag->groupId, 3);
+}
+
 TEST(AutoplayDecisionTest, NothingIsSoldWhileAGroupMayStillLandOrWithoutASellCircle) {
     Strategy strategy(Plain());
-    Snapshot s = Situation({Group(1, 0, 0, {-3.f, 2.f}), Group(2, 0, 1, {3.f, 2.f}),
+    Snapshot s = Situation({Group(1, 0, 0, {3.f, 8.f}), Group(2, 0, 1, {3.f, 2.f}),
                             Group(3, 2, 0, {0.f, 5.f}, 40), Group(4, 1, 0, {0.f, 8.f}, 30)},
                            500.0, 110);
     s.groups.push_back(Group(5, 0, 0, {0.f, 12.f}));
