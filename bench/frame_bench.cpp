@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_game.h"
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
 #include "crowd_table.h"
@@ -154,26 +155,14 @@ enum class Jobs { Plain, OneThread, AllThreads };
 
 void RunFrames(benchmark::State& state, Jobs jobs) {
     const int arg = int(state.range(0));
-    Engine::Log::SetConsoleEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / "jm-frame-bench";
-    std::filesystem::remove_all(dir);
-    Engine::Storage::PrepareDataDirectory(dir.string());
-    KelvraCore::Leveling::LevelSystem::ResetState();
-    KelvraCore::Save::SaveSystem::ResetState();
-    Engine::Services::AnalyticsService::Instance().SetLogPath((dir / "a.jsonl").string());
-    Engine::Random::Source().InitState(20240601);
+    const auto dir = Bench::PrepareGameServices("jm-frame-bench");
     Engine::Jobs::JobSystem threads(jobs == Jobs::AllThreads ? 0 : 1);
     {
         Engine::NullRenderer renderer;
         Engine::RuntimeOptions options;
         options.fixedStepMode = true;
         Engine::Runtime runtime(options);
-        runtime.AddSystem(std::make_unique<Engine::RenderSystem>(renderer));
-        Scenes::SetUpGame(runtime);
-        runtime.Boot(Scenes::kLoadingScene);
-        for (int i = 0; i < 120 && runtime.GetActiveScene().buildIndex != Scenes::kGameScene; ++i)
-            runtime.Step(0.f, false);
-        runtime.Step(0.f, false);
+        Bench::BootIntoGameScene(runtime, renderer);
         auto* area = Game::AreaExpandingManager::Instance();
         if (arg >= kCrowd) MakeRoomFor(*area, arg);
         area->SetToMaxAreaExpand();

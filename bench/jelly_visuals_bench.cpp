@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_game.h"
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
 #include "game/agents/agent_group_manager.h"
@@ -30,26 +31,14 @@ namespace {
 void JellyVisualsFrame(benchmark::State& state) {
     const int jellies = int(state.range(0));
     const bool settled = state.range(1) != 0;
-    Engine::Log::SetConsoleEnabled(false);
-    auto dir = std::filesystem::temp_directory_path() / "jm-visuals-bench";
-    std::filesystem::remove_all(dir);
-    Engine::Storage::PrepareDataDirectory(dir.string());
-    KelvraCore::Leveling::LevelSystem::ResetState();
-    KelvraCore::Save::SaveSystem::ResetState();
-    Engine::Services::AnalyticsService::Instance().SetLogPath((dir / "a.jsonl").string());
-    Engine::Random::Source().InitState(20240601);
+    const auto dir = Bench::PrepareGameServices("jm-visuals-bench");
     Engine::Jobs::JobSystem threads(0);
     {
         Engine::NullRenderer renderer;
         Engine::RuntimeOptions options;
         options.fixedStepMode = true;
         Engine::Runtime runtime(options);
-        runtime.AddSystem(std::make_unique<Engine::RenderSystem>(renderer));
-        Scenes::SetUpGame(runtime);
-        runtime.Boot(Scenes::kLoadingScene);
-        for (int i = 0; i < 120 && runtime.GetActiveScene().buildIndex != Scenes::kGameScene; ++i)
-            runtime.Step(0.f, false);
-        runtime.Step(0.f, false);
+        Bench::BootIntoGameScene(runtime, renderer);
         auto* area = Game::AreaExpandingManager::Instance();
         Game::AreaExpandingDataSet steps = area->DataSet();
         steps.areaExpandingValues.push_back({jellies});

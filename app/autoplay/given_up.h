@@ -12,7 +12,7 @@ public:
     // What is remembered of a pair: that a drag failed, or that its way was cleared.
     enum class Kind { Failed, Cleared };
 
-    explicit GivenUp(double forgetSeconds = 60.0) : forgetSeconds_(forgetSeconds) {}
+    explicit GivenUp(double forgetSeconds = 20.0) : forgetSeconds_(forgetSeconds) {}
 
     void Add(int groupId, int otherGroupId, double now, Kind kind = Kind::Failed);
     // How often it happened, unless the last time is long enough ago to be forgotten.

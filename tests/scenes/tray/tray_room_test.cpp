@@ -166,13 +166,13 @@ TEST(TrayRoomTest, ARestartLaysTheSavedGroupsOutSideBySideInsteadOfInAHeap) {
         HeadlessGame game(1, "{}", dir);
         ASSERT_TRUE(game.StartLevel());
         Game::AreaExpandingManager::Instance()->SetToMaxAreaExpand();
-        Game::AgentLevelingManager::Instance()->SetColoringLevel(6);
+        Game::AgentLevelingManager::Instance()->SetColoringLevel(5);
         auto* manager = AgentGroupManager::Instance();
         Engine::Vector3 centre;
-        for (int colour = 1; colour < 6; ++colour) manager->CreateColoringGroup(colour, centre);
+        for (int colour = 1; colour < 5; ++colour) manager->CreateColoringGroup(colour, centre);
         manager->CreateLevelingGroup(3, centre);
         game.Step(240);
-        ASSERT_EQ(manager->groupCount, 7);
+        ASSERT_EQ(manager->groupCount, 6);
     }  // quitting writes the save file
     {
         HeadlessGame game(2, "{}", dir);
@@ -180,7 +180,7 @@ TEST(TrayRoomTest, ARestartLaysTheSavedGroupsOutSideBySideInsteadOfInAHeap) {
         ASSERT_TRUE(game.StepUntil([&] { return game.InGameScene(); }));
         game.Step();
         auto* manager = AgentGroupManager::Instance();
-        ASSERT_EQ(manager->groupCount, 7);
+        ASSERT_EQ(manager->groupCount, 6);
         const float diameter = Game::AgentSettings::Get()->colliderSize;
         // No group starts inside or against another.
         EXPECT_DOUBLE_EQ(Game::MeasureCrowd(Game::CrowdOf(*manager), diameter).cohesion, 1.0);

@@ -39,7 +39,9 @@ TEST(ShippedContent, EveryLevelHasTenNamedJellyLevelsColoursAndGrowingSteps) {
         }
         EXPECT_EQ(names.size(), 10u);
         EXPECT_EQ(decorations.size(), 10u);
-        ASSERT_GE(jellies.GetColorCount(0), 8);
+        // Enough colours to grow into; the first level brings fewer of them, so its trays keep
+        // up with the colours its sales unlock.
+        ASSERT_GE(jellies.GetColorCount(0), 5);
         for (const auto& c : jellies.agentLevelingDataList[0].coloringDataList)
             firstColours.insert(Game::Art::ToHex(c.baseColor));
         EXPECT_EQ(firstColours.size(), jellies.agentLevelingDataList[0].coloringDataList.size());

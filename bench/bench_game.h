@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/leveling/level_system.h"
+#include "core/save/save_system.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/runtime.h"
+#include "platform/render/null_renderer.h"
+#include "platform/render/render_system.h"
+#include "platform/services/analytics_service.h"
+#include "platform/storage/data_directory.h"
+#include "scenes/build_indices.h"
+#include "scenes/game_setup.h"
+
+// The real game for a benchmark: quiet, in a fresh data folder of its own (returned, for the
+// benchmark to remove), with the game's randomness seeded alike for every run.
+namespace Bench {
+
+inline std::filesystem::path PrepareGameServices(const std::string& folderName) {
+    Engine::Log::SetConsoleEnabled(false);
+    auto dir = std::filesystem::temp_directory_path() / folderName;
+    std::filesystem::remove_all(dir);
+    Engine::Storage::PrepareDataDirectory(dir.string());
+    KelvraCore::Leveling::LevelSystem::ResetState();
+    KelvraCore::Save::SaveSystem::ResetState();
+    Engine::Services::AnalyticsService::Instance().SetLogPath((dir / "a.jsonl").string());
+    Engine::Random::Source().InitState(20240601);
+    return dir;
+}
+
+// Boots the game in a runtime made with fixed steps and steps it into the game scene.
+inline void BootIntoGameScene(Engine::Runtime& runtime, Engine::NullRenderer& renderer) {
+    runtime.AddSystem(std::make_unique<Engine::RenderSystem>(renderer));
+    Scenes::SetUpGame(runtime);
+    runtime.Boot(Scenes::kLoadingScene);
+    for (int i = 0; i < 120 && runtime.GetActiveScene().buildIndex != Scenes::kGameScene; ++i)
+        runtime.Step(0.f, false);
+    runtime.Step(0.f, false);
+}
+
+}  // namespace Bench
