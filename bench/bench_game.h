@@ -32,14 +32,26 @@ inline std::filesystem::path PrepareGameServices(const std::string& folderName) 
     return dir;
 }
 
-// Boots the game in a runtime made with fixed steps and steps it into the game scene.
-inline void BootIntoGameScene(Engine::Runtime& runtime, Engine::NullRenderer& renderer) {
-    runtime.AddSystem(std::make_unique<Engine::RenderSystem>(renderer));
-    Scenes::SetUpGame(runtime);
-    runtime.Boot(Scenes::kLoadingScene);
-    for (int i = 0; i < 120 && runtime.GetActiveScene().buildIndex != Scenes::kGameScene; ++i)
+// The game booted with fixed steps, without drawing, and stepped into the game scene.
+struct GameRun {
+    Engine::NullRenderer renderer;  // declared before the runtime: outlives it
+    Engine::Runtime runtime{FixedSteps()};
+
+    GameRun() {
+        runtime.AddSystem(std::make_unique<Engine::RenderSystem>(renderer));
+        Scenes::SetUpGame(runtime);
+        runtime.Boot(Scenes::kLoadingScene);
+        for (int i = 0; i < 120 && runtime.GetActiveScene().buildIndex != Scenes::kGameScene; ++i)
+            runtime.Step(0.f, false);
         runtime.Step(0.f, false);
-    runtime.Step(0.f, false);
-}
+    }
+
+private:
+    static Engine::RuntimeOptions FixedSteps() {
+        Engine::RuntimeOptions options;
+        options.fixedStepMode = true;
+        return options;
+    }
+};
 
 }  // namespace Bench

@@ -158,11 +158,8 @@ void RunFrames(benchmark::State& state, Jobs jobs) {
     const auto dir = Bench::PrepareGameServices("jm-frame-bench");
     Engine::Jobs::JobSystem threads(jobs == Jobs::AllThreads ? 0 : 1);
     {
-        Engine::NullRenderer renderer;
-        Engine::RuntimeOptions options;
-        options.fixedStepMode = true;
-        Engine::Runtime runtime(options);
-        Bench::BootIntoGameScene(runtime, renderer);
+        Bench::GameRun game;
+        Engine::Runtime& runtime = game.runtime;
         auto* area = Game::AreaExpandingManager::Instance();
         if (arg >= kCrowd) MakeRoomFor(*area, arg);
         area->SetToMaxAreaExpand();

@@ -34,11 +34,8 @@ void JellyVisualsFrame(benchmark::State& state) {
     const auto dir = Bench::PrepareGameServices("jm-visuals-bench");
     Engine::Jobs::JobSystem threads(0);
     {
-        Engine::NullRenderer renderer;
-        Engine::RuntimeOptions options;
-        options.fixedStepMode = true;
-        Engine::Runtime runtime(options);
-        Bench::BootIntoGameScene(runtime, renderer);
+        Bench::GameRun game;
+        Engine::Runtime& runtime = game.runtime;
         auto* area = Game::AreaExpandingManager::Instance();
         Game::AreaExpandingDataSet steps = area->DataSet();
         steps.areaExpandingValues.push_back({jellies});

@@ -1,11 +1,8 @@
 #include "app/autoplay/autoplayer.h"
 
-#include <fmt/format.h>
-
 #include <memory>
 
 #include "app/autoplay/observer.h"
-#include "platform/engine/log.h"
 #include "platform/render/camera.h"
 
 namespace App::Autoplay {
@@ -30,13 +27,6 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
         wasInGame_ = false;
     } else {
         wasInGame_ = true;
-        // One line per level, for whoever measures how long the player takes.
-        if (level_ != 0 && snapshot.level > level_)
-            Engine::Log::Info(fmt::format("Autoplay: level {} completed by game time {:.1f} s",
-                                          level_, snapshot.time));
-        level_ = snapshot.level;
-        if (auto line = pacing_.Note(snapshot, strategy_.TargetLevel(snapshot)))
-            Engine::Log::Info(*line);
         const WorldToScreen toScreen = [camera](Engine::Vector2 world) {
             return camera->WorldToScreenPoint(Engine::Vector3(world)).XY();
         };

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/autoplay/gesture_player.h"
-#include "app/autoplay/pacing.h"
 #include "app/autoplay/strategy.h"
 #include "platform/input/input.h"
 
@@ -24,9 +23,7 @@ public:
 private:
     Strategy strategy_;
     GesturePlayer gestures_;
-    Pacing pacing_;
     bool wasInGame_ = false;
-    int level_ = 0;                             // the level last played
     std::vector<Engine::PointerEvent> events_;  // reused every frame
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "core/leveling/level_system.h"
 #include "game/agents/agent_group_manager.h"
@@ -15,6 +14,7 @@
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
+#include "game/ui/hud/next_level_button.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/render_system.h"
 #include "platform/services/rewarded_video_service.h"
@@ -83,25 +83,17 @@ std::optional<Game::CrowdMetrics> MeasureLiveCrowd() {
 }  // namespace
 
 RunRecorder::RunRecorder() {
-    GameEvents::OnMoneyChanged.AddListener(this, &RunRecorder::OnMoneyChanged);
-    GameEvents::OnAgentGroupPurchased.AddListener(this, &RunRecorder::OnAgentGroupPurchased);
-    GameEvents::OnAreaExpanded.AddListener(this, &RunRecorder::OnAreaExpanded);
+    GameEvents::OnMoneySpent.AddListener(this, &RunRecorder::OnMoneySpent);
     GameEvents::OnLevelCompleted.AddListener(this, &RunRecorder::OnLevelCompleted);
     GameEvents::OnAgentGroupsMerged.AddListener(this, &RunRecorder::OnAgentGroupsMerged);
     GameEvents::OnAgentGroupBeforeSold.AddListener(this, &RunRecorder::OnAgentGroupBeforeSold);
-    GameEvents::OnMajorUpgradeUnlocked.AddListener(this, &RunRecorder::OnMajorUpgrade);
-    GameEvents::OnMajorUpgradeUpgraded.AddListener(this, &RunRecorder::OnMajorUpgrade);
 }
 
 RunRecorder::~RunRecorder() {
-    GameEvents::OnMoneyChanged.RemoveListener(this, &RunRecorder::OnMoneyChanged);
-    GameEvents::OnAgentGroupPurchased.RemoveListener(this, &RunRecorder::OnAgentGroupPurchased);
-    GameEvents::OnAreaExpanded.RemoveListener(this, &RunRecorder::OnAreaExpanded);
+    GameEvents::OnMoneySpent.RemoveListener(this, &RunRecorder::OnMoneySpent);
     GameEvents::OnLevelCompleted.RemoveListener(this, &RunRecorder::OnLevelCompleted);
     GameEvents::OnAgentGroupsMerged.RemoveListener(this, &RunRecorder::OnAgentGroupsMerged);
     GameEvents::OnAgentGroupBeforeSold.RemoveListener(this, &RunRecorder::OnAgentGroupBeforeSold);
-    GameEvents::OnMajorUpgradeUnlocked.RemoveListener(this, &RunRecorder::OnMajorUpgrade);
-    GameEvents::OnMajorUpgradeUpgraded.RemoveListener(this, &RunRecorder::OnMajorUpgrade);
 }
 
 void RunRecorder::Attach(Engine::Runtime& runtime) {
@@ -109,28 +101,17 @@ void RunRecorder::Attach(Engine::Runtime& runtime) {
     runtime.AddSystem(std::make_unique<FrameClock>(runtime, *this));
 }
 
-void RunRecorder::OnMoneyChanged(double money) {
-    // A rise (a sale, a reward) ends any spend still waiting for what it bought.
-    spendPending_ = money_ && money < *money_;
-    money_ = money;
-}
-
-void RunRecorder::PaidIfSpent() {
-    if (!std::exchange(spendPending_, false)) return;
+void RunRecorder::OnMoneySpent(std::string_view source) {
+    // Upgrades are bought with money too, but they are not among the purchases counted.
+    if (source != Game::AgentGroupManager::PURCHASE_SOURCE &&
+        source != Game::AreaExpandingManager::PURCHASE_SOURCE &&
+        source != Game::NextLevelButton::SPEND_SOURCE)
+        return;
     ++purchases_;
     Acted();
 }
 
-void RunRecorder::OnAgentGroupPurchased() {
-    PaidIfSpent();
-}
-
-void RunRecorder::OnAreaExpanded() {
-    PaidIfSpent();
-}
-
 void RunRecorder::OnLevelCompleted() {
-    PaidIfSpent();
     levelsCompleted_.push_back({KelvraCore::Leveling::LevelSystem::Level(), GameTime()});
 }
 
@@ -142,12 +123,6 @@ void RunRecorder::OnAgentGroupsMerged() {
 void RunRecorder::OnAgentGroupBeforeSold() {
     ++sales_;
     Acted();
-}
-
-// Upgrades are bought with money too, but they are not among the purchases counted; a group the
-// game gives right after one must not take its spend.
-void RunRecorder::OnMajorUpgrade(Game::MajorUpgrades::MajorUpgradeKey) {
-    spendPending_ = false;
 }
 
 void RunRecorder::Acted() {
@@ -163,10 +138,6 @@ void RunRecorder::FrameStepped(const Engine::Runtime& runtime, float millisecond
     } else {
         frameMs_.push_back(milliseconds);
     }
-    // A spend whose purchase did not follow in its frame bought something else. The balance is
-    // read afresh: a new level has a balance of its own, set without an event.
-    spendPending_ = false;
-    money_ = Game::MoneySystem::LevelCurrentMoney();
     if (const auto* manager = Game::AgentGroupManager::Instance())
         peakJellies_ = std::max(peakJellies_, manager->AgentCount());
     SampleCrowd(runtime.time().time);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/report/run_figures.h"
@@ -10,9 +9,6 @@
 namespace Engine {
 class Runtime;
 }
-namespace Game::MajorUpgrades {
-enum class MajorUpgradeKey : int32_t;
-}
 
 namespace App::Report {
 
@@ -20,9 +16,8 @@ namespace App::Report {
 // so level changes (each reloads the game scene) lose nothing; a clock in the runtime times each
 // frame step and lets it look at the crowd every ten seconds of game time.
 //
-// A purchase paid with money is a spend followed, before the frame ends, by what was bought: a
-// new group, an area step or the level's completion. Free groups, free steps and gifts come
-// without a spend and are not counted.
+// A purchase is a spend on a jelly group, an area step or the next level; free groups, free
+// steps and gifts come without a spend and are not counted.
 class RunRecorder {
 public:
     static constexpr double kCrowdSampleSeconds = 10.0;
@@ -44,20 +39,14 @@ public:
     void FrameStepped(const Engine::Runtime& runtime, float milliseconds, bool sceneBuilt);
 
 private:
-    void OnMoneyChanged(double money);
-    void OnAgentGroupPurchased();
-    void OnAreaExpanded();
+    void OnMoneySpent(std::string_view source);
     void OnLevelCompleted();
     void OnAgentGroupsMerged();
     void OnAgentGroupBeforeSold();
-    void OnMajorUpgrade(Game::MajorUpgrades::MajorUpgradeKey key);
 
-    void PaidIfSpent();
     void Acted();
     void SampleCrowd(double time);
 
-    std::optional<double> money_;  // the balance as last seen
-    bool spendPending_ = false;    // money went down this frame and nothing was bought for it yet
     int purchases_ = 0;
     int merges_ = 0;
     int sales_ = 0;

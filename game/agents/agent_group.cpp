@@ -173,15 +173,19 @@ void AgentGroup::PrepareForJobs() {
 
 std::span<InternalAgentParams> AgentGroup::GetInternalAgentParams(float activateHeight) {
     _params.resize(_internalAgents.size());
-    int below = 0;
-    float speedSum = 0.f;
     for (size_t i = 0; i < _internalAgents.size(); ++i) {
         const Agent& agent = *_internalAgents[i];
         _params[i] = {agent.Position, agent.IsSelected ? 1 : 0, agent.CachedVelocity()};
-        if (agent.Position.y <= activateHeight) ++below;
-        speedSum += agent.CachedVelocity().Magnitude();
     }
     if (IsActivated || _internalAgents.empty()) return _params;
+
+    // Only a group still on its way down looks at its heights and speeds.
+    int below = 0;
+    float speedSum = 0.f;
+    for (const InternalAgentParams& p : _params) {
+        if (p.Position.y <= activateHeight) ++below;
+        speedSum += p.Velocity.Magnitude();
+    }
 
     const float count = float(_internalAgents.size());
     const float dt = Engine::Time::deltaTime();

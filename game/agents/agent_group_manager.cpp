@@ -34,7 +34,6 @@ using Events::GameEvents;
 using KelvraCore::Pooling::PoolTags;
 
 namespace {
-constexpr const char* kPurchaseSource = "purchase_new_slime";
 
 // The sparkle of a free extra group, at its centre.
 void PlayPurchaseEffect(PoolTags tag, Engine::Vector3 at) {
@@ -113,8 +112,8 @@ int AgentGroupManager::ShowLimit() const {
     return AgentCountLimit();
 }
 
-bool AgentGroupManager::RoomFor(int jellies, std::string_view what, int extraRoom) const {
-    if (HasRoomToShow(jellies - extraRoom)) return true;
+bool AgentGroupManager::RoomFor(int jellies, std::string_view what) const {
+    if (HasRoomToShow(jellies)) return true;
     Engine::Log::Warning(
         fmt::format("{0} of {1} jellies held back: the tray shows at most {2} and "
                     "holds {3}",
@@ -158,7 +157,7 @@ void AgentGroupManager::PurchaseAgentGroup() {
     if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
     const double price = double(FirstPopulation()) * AgentLevelingManager::COST_PER_AGENT;
     if (MoneySystem::LevelCurrentMoney() < price) return;
-    MoneySystem::Spend(price, kPurchaseSource, false);
+    MoneySystem::Spend(price, PURCHASE_SOURCE, false);
     Engine::Vector3 center;
     CreateRandomColoringAgentGroup(center);
     // The upgrades' extra groups come on top, without the capacity or spawn-rate check, as long
@@ -181,7 +180,7 @@ void AgentGroupManager::PurchaseAgentGroup(int coloringIndex) {
     if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
     const double price = double(FirstPopulation()) * AgentLevelingManager::COST_PER_AGENT;
     if (MoneySystem::LevelCurrentMoney() < price) return;
-    MoneySystem::Spend(price, kPurchaseSource, false);
+    MoneySystem::Spend(price, PURCHASE_SOURCE, false);
     Engine::Vector3 center;
     CreateColoringGroup(coloringIndex, center);
 }
@@ -437,7 +436,7 @@ void AgentGroupManager::GameStuckControl() {
         MorvaneEvents::NoMoneyHelp(_agentGroupSave->NoMoneyHelpCount());
         CreateRandomColoringAgentGroup(center);
     }
-    if (given < n && !_helpHeldBackSaid) RoomFor(FirstPopulation(), "A help group", 0);
+    if (given < n && !_helpHeldBackSaid) RoomFor(FirstPopulation(), "A help group");
     _helpHeldBackSaid = given < n;
     if (given > 0) _agentGroupSave->Save();
 }

@@ -21,6 +21,7 @@ class AgentGroup;
 class AgentGroupManager : public Singleton<AgentGroupManager> {
 public:
     static constexpr const char* VARIANT_KEY = "Main";
+    static constexpr const char* PURCHASE_SOURCE = "purchase_new_slime";
 
     int32_t totalAgentCount = 0;
     int32_t groupCount = 0;
@@ -107,7 +108,7 @@ private:
     // The population of a gift group of this level (clamped as such gifts are).
     int PopulationOf(int levelingIndex) const;
     // Whether the tray can show `jellies` more; logs what is held back when it cannot.
-    bool RoomFor(int jellies, std::string_view what, int extraRoom = 0) const;
+    bool RoomFor(int jellies, std::string_view what) const;
     AgentGroupData DataOf(const AgentGroup& group) const;
 
     std::unique_ptr<AgentGenerator> _agentGenerator;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/events/event_handler.h"
 #include "game/events/ui_on_off.h"
@@ -21,8 +22,9 @@ struct GameEvents {
     static inline Event<> OnLevelCompleted;
     static inline Event<> OnLevelFailed;
     static inline Event<UIOnOffParams> OnUIOnOffEvent;
-    static inline Event<double> OnMoneyChanged;     // the level's money after the change
-    static inline Event<int64_t> OnDiamondChanged;  // the diamond balance after the change
+    static inline Event<double> OnMoneyChanged;          // the level's money after the change
+    static inline Event<std::string_view> OnMoneySpent;  // after a spend: what it paid for
+    static inline Event<int64_t> OnDiamondChanged;       // the diamond balance after the change
     static inline Event<> OnAreaExpanded;
     static inline Event<> OnAreaExpandValuesCreated;
     static inline Event<> OnAgentGroupPurchased;

@@ -7,7 +7,6 @@
 
 #include "e2e/game_binary.h"
 #include "e2e/game_files.h"
-#include "platform/json/json.h"
 
 namespace {
 
@@ -58,11 +57,11 @@ TEST(AutoplayRunTest, InFiveMinutesThePlayerBuysMergesAndSellsAndTheMoneyAddsUp)
     EXPECT_GE(expansions, 1);
     // Bought jellies cannot be sold as they are: the player merged them, and sold more than the
     // free videos alone could give.
-    const auto report = Engine::Json::Parse(ReadAll(dir / "report.json"));
-    ASSERT_TRUE(report);
-    EXPECT_GT((*report)["merges"].get<int>(), purchases / 2);
+    const Json report = E2E::ReadJson(dir / "report.json");
+    ASSERT_TRUE(report.is_object());
+    EXPECT_GT(report["merges"].get<int>(), purchases / 2);
     EXPECT_GT(sales, 0);
-    EXPECT_GT(sales + (*report)["merges"].get<int>(), gifts);
+    EXPECT_GT(sales + report["merges"].get<int>(), gifts);
     auto saved = SavedLevelMoney(dir / "D/Drovak_KelvraGames");
     ASSERT_TRUE(saved) << ReadAll(dir / "D/Drovak_KelvraGames");
     EXPECT_NEAR(*saved, balance, 1.0);

@@ -20,6 +20,10 @@ std::vector<Json> ReadLines(const std::string& path) {
     return lines;
 }
 
+Json ReadJson(const std::string& path) {
+    return Json::parse(ReadAll(path), nullptr, false);
+}
+
 std::optional<std::string> SavedValue(const std::string& saveFile, int key) {
     Json doc = Json::parse(ReadAll(saveFile), nullptr, false);
     if (doc.is_discarded()) return std::nullopt;

@@ -15,16 +15,11 @@
 namespace {
 
 using E2E::Json;
-using E2E::ReadAll;
 using E2E::ReadLines;
 using E2E::RunGame;
 using E2E::TempDir;
 
 constexpr double kFrame = 1.0 / 60.0;  // the headless step
-
-Json ReadReport(const std::string& path) {
-    return Json::parse(ReadAll(path), nullptr, false);
-}
 
 // What every report holds, however the run went. Only over many frames does the mean surely stay
 // below the 99th percentile: in a short run on a busy machine a few frames the process spent
@@ -69,7 +64,7 @@ TEST(ReportRunTest, TwoBoughtGroupsShowInTheReportOfAShortScriptedRun) {
                         dir / "buy.jsonl", "--data-dir", dir / "D", "--analytics-log",
                         dir / "D/a.jsonl", "--report", dir / "report.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const Json r = ReadReport(dir / "report.json");
+    const Json r = E2E::ReadJson(dir / "report.json");
     ExpectSaneFigures(r, false);
 
     EXPECT_DOUBLE_EQ(r["game_time_s"].get<double>(), 12.0);
@@ -107,7 +102,7 @@ TEST(ReportRunTest, TheAnalyticsLogIsStampedWithPlayTimeAndAgreesWithTheReport) 
         RunGame({"--headless", "--autoplay", "--seed", "2", "--seconds", "295", "--data-dir",
                  dir / "D", "--analytics-log", dir / "D/a.jsonl", "--report", dir / "report.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const Json r = ReadReport(dir / "report.json");
+    const Json r = E2E::ReadJson(dir / "report.json");
     ExpectSaneFigures(r);
     EXPECT_DOUBLE_EQ(r["game_time_s"].get<double>(), 295.0);
     EXPECT_EQ(r["crowd_samples"], 29);  // every 10 s of play, from 10 s to 290 s
@@ -160,7 +155,7 @@ TEST(ReportRunTest, AnInterruptedRunStillWritesItsReport) {
     auto run = RunGameUntilInterrupted(
         5, {"--headless", "--data-dir", dir / "D", "--report", dir / "report.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const Json r = ReadReport(dir / "report.json");
+    const Json r = E2E::ReadJson(dir / "report.json");
     ExpectSaneFigures(r);
     EXPECT_GT(r["game_time_s"].get<double>(), 1.0);  // into the game scene
     EXPECT_EQ(r["level"], 1);

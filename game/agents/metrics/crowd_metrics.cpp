@@ -2,76 +2,55 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <limits>
 
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
+#include "game/agents/jobs/external_grid.h"
 
 namespace Game {
-
-namespace {
-
-int64_t CellKey(int32_t cx, int32_t cy) {
-    return (int64_t(cx) << 32) ^ int64_t(uint32_t(cy));
-}
-
-}  // namespace
 
 CrowdMetrics MeasureCrowd(std::span<const CrowdJelly> jellies, float diameter) {
     CrowdMetrics m;
     if (!(diameter > 0.f) || !std::isfinite(diameter)) return m;
     const float reach = diameter * kNeighbourReach;
 
-    // Cells one reach wide: every close neighbour is in the 3x3 cells around a jelly.
-    std::vector<size_t> usable;
+    // The jobs' neighbour grid over every usable jelly; asked with a group id no jelly has, it
+    // finds the neighbours of every group, the jelly's own included.
+    std::vector<ExternalAgentParams> usable;
     usable.reserve(jellies.size());
-    std::unordered_map<int64_t, std::vector<size_t>> cells;
-    std::vector<std::pair<int32_t, int32_t>> cellOf(jellies.size());
-    for (size_t i = 0; i < jellies.size(); ++i) {
-        Engine::Vector2 p = jellies[i].position;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-        // Positions this far out are broken anyway; clamping keeps the cell maths defined.
-        constexpr float kFar = 1e8f;
-        int32_t cx = int32_t(std::floor(std::clamp(p.x, -kFar, kFar) / reach));
-        int32_t cy = int32_t(std::floor(std::clamp(p.y, -kFar, kFar) / reach));
-        cellOf[i] = {cx, cy};
-        cells[CellKey(cx, cy)].push_back(i);
-        usable.push_back(i);
-    }
+    for (const CrowdJelly& j : jellies)
+        if (std::isfinite(j.position.x) && std::isfinite(j.position.y))
+            usable.push_back({0, 0, j.groupId, j.position});
     m.jellies = usable.size();
+    ExternalGrid grid;
+    grid.Build(usable, reach);
 
-    std::vector<uint32_t> own(jellies.size(), 0), all(jellies.size(), 0);
+    constexpr int32_t kNoGroup = std::numeric_limits<int32_t>::min();
+    std::vector<ExternalGrid::Near> near;
+    std::vector<uint32_t> own(usable.size(), 0), all(usable.size(), 0);
     double overlapSum = 0.0;
-    for (size_t i : usable) {
-        auto [cx, cy] = cellOf[i];
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                auto it = cells.find(CellKey(cx + dx, cy + dy));
-                if (it == cells.end()) continue;
-                for (size_t j : it->second) {
-                    if (j <= i) continue;  // each pair once
-                    float ddx = jellies[j].position.x - jellies[i].position.x;
-                    float ddy = jellies[j].position.y - jellies[i].position.y;
-                    float d = std::sqrt(ddx * ddx + ddy * ddy);
-                    if (d >= reach) continue;
-                    bool same = jellies[i].groupId == jellies[j].groupId;
-                    ++all[i], ++all[j];
-                    if (same) ++own[i], ++own[j];
-                    if (d < diameter) {
-                        double overlap = double(diameter) - double(d);
-                        overlapSum += overlap;
-                        m.overlapMax = std::max(m.overlapMax, overlap);
-                        ++m.touchingPairs;
-                    }
-                }
+    for (size_t i = 0; i < usable.size(); ++i) {
+        for (const ExternalGrid::Near& n : grid.CollectNear(usable[i].Position, kNoGroup, near)) {
+            const size_t j = size_t(n.index);
+            if (j <= i) continue;  // each pair once, and not the jelly itself
+            const float d = std::sqrt(n.squaredDistance);
+            if (d >= reach) continue;
+            ++all[i], ++all[j];
+            if (usable[i].Id == usable[j].Id) ++own[i], ++own[j];
+            if (d < diameter) {
+                const double overlap = double(diameter) - double(d);
+                overlapSum += overlap;
+                m.overlapMax = std::max(m.overlapMax, overlap);
+                ++m.touchingPairs;
             }
         }
     }
 
     double shareSum = 0.0;
     size_t counted = 0;
-    for (size_t i : usable) {
+    for (size_t i = 0; i < usable.size(); ++i) {
         if (all[i] == 0) continue;
         shareSum += double(own[i]) / double(all[i]);
         ++counted;

@@ -72,6 +72,7 @@ void MoneySystem::Spend(double value, std::string_view source, bool isCheat) {
     GameEvents::OnMoneyChanged.Invoke(record.currentMoney);
     Save();
     ReportTransaction(-value, source, isCheat);
+    GameEvents::OnMoneySpent.Invoke(source);
 }
 
 void MoneySystem::ReportTransaction(double amount, std::string_view source, bool isCheat) {
