@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/floating_texts/floating_text.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/render/sprite_renderer.h"
@@ -13,7 +14,7 @@ namespace Kelvra::Helpers {
 // The banner of a special sale: "x2 Increased Income" for a critical sale, the bonus-diamond
 // face, or both together. It rises from its target to a given height, holds, sinks back, hides
 // its faces and returns to its pool.
-class BonusOrCriticalText : public Engine::Component {
+class BonusOrCriticalText : public FloatingText {
 public:
     static constexpr float RiseDuration = 0.4f;
     static constexpr float HoldDuration = 1.f;
@@ -34,20 +35,13 @@ public:
     void ExecuteBonusDiamondText(Engine::Transform& target, float endPositionY);
     void ExecuteBoth(float criticalMultiplier, Engine::Transform& target, float endPositionY);
 
-    bool IsPlaying() const { return _sequence.IsActive(); }
-
     // "x{0} Increased Income" with the multiplier as a float in its shortest form (x2, x1.5).
     static std::string IncreasedIncomeText(float criticalMultiplier);
-
-protected:
-    void OnDisable() override { _sequence.Kill(false); }
 
 private:
     void Show(Engine::Transform& target, Engine::Color outline, Engine::GameObject* face,
               float endPositionY);
     void HideFaces();
-
-    Engine::TweenSequence _sequence;
 };
 
 }  // namespace Kelvra::Helpers

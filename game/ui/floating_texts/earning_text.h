@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/floating_texts/floating_text.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/render/text_renderer.h"
@@ -12,7 +13,7 @@ namespace Kelvra::Helpers {
 // The income of a sale that also paid diamonds: the money above, a diamond icon with the count
 // below. Taken from its pool by the selling code, it pops up, rises, flashes away and returns to
 // the pool by itself.
-class EarningText : public Engine::Component {
+class EarningText : public FloatingText {
 public:
     static constexpr float Speed = 1.f;
     static constexpr float ScaleDuration = 0.25f;
@@ -31,17 +32,14 @@ public:
     // Shows the texts at localPosition (in the parent's space) and starts over the animation.
     void Execute(const std::string& money, const std::string& diamond,
                  Engine::Vector3 localPosition);
-    bool IsPlaying() const { return _sequence.IsActive(); }
 
 protected:
     void Awake() override { Resolve(); }
-    void OnDisable() override { _sequence.Kill(false); }
 
 private:
     // Looks the references up once; also before the first use, in case that comes first.
     void Resolve();
 
-    Engine::TweenSequence _sequence;
     bool _resolved = false;
 };
 

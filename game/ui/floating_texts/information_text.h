@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/floating_texts/floating_text.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/render/text_renderer.h"
@@ -11,7 +12,7 @@ namespace Kelvra::Helpers {
 
 // A single floating line, such as the money of a sale without diamonds. Animates and returns to
 // its pool exactly as the earning text does.
-class InformationText : public Engine::Component {
+class InformationText : public FloatingText {
 public:
     static constexpr float Speed = 1.f;
     static constexpr float ScaleDuration = 0.25f;
@@ -27,17 +28,14 @@ public:
     // Keeps the text's local position and scale, now in the new parent's space.
     void SetParent(Engine::Transform* parent);
     void Execute(const std::string& text, Engine::Vector3 localPosition);
-    bool IsPlaying() const { return _sequence.IsActive(); }
 
 protected:
     void Awake() override { Resolve(); }
-    void OnDisable() override { _sequence.Kill(false); }
 
 private:
     // Looks the references up once; also before the first use, in case that comes first.
     void Resolve();
 
-    Engine::TweenSequence _sequence;
     bool _resolved = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/floating_texts/floating_text.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/render/text_renderer.h"
@@ -13,7 +14,7 @@ namespace Kelvra::Helpers {
 // bigger when the merge reached a level for the first time on this level. Taken from its pool by
 // the merge celebration, it animates and returns to the pool by itself. Child structure:
 // "Pivot", "Pivot/Text".
-class MergeText : public Engine::Component {
+class MergeText : public FloatingText {
 public:
     static constexpr const char* PIVOT_PATH = "Pivot";
     static constexpr const char* TEXT_PATH = "Pivot/Text";
@@ -32,19 +33,16 @@ public:
     // growth) and starts over the animation.
     void Execute(const std::string& line, Engine::Vector3 worldPosition, Engine::Color color,
                  bool record, float scale = 1.f);
-    bool IsPlaying() const { return _sequence.IsActive(); }
     // About half the widest the line gets while it pops, in world units at scale 1, so the
     // caller can keep it on the play area.
     float HalfWidth(const std::string& line, bool record);
 
 protected:
     void Awake() override { Resolve(); }
-    void OnDisable() override { _sequence.Kill(false); }
 
 private:
     void Resolve();
 
-    Engine::TweenSequence _sequence;
     float _fontSize = 0.f;
     bool _resolved = false;
 };
