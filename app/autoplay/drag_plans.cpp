@@ -132,13 +132,23 @@ const GroupView* Blocker(const Snapshot& s, const GroupView& from, const GroupVi
     return worst;
 }
 
-const GroupView* SellCircleSquatter(const Snapshot& s) {
-    constexpr int kSquatting = 2;  // jellies of it on the circle
-    for (const GroupView& g : s.groups)
-        if (g.levelingIndex == 0 && Movable(g) &&
-            JelliesInside(g, s.sellArea.position, s.sellArea.radius * 1.2f) >= kSquatting)
-            return &g;
-    return nullptr;
+const GroupView* SellCircleSquatter(const Snapshot& s, bool wide) {
+    // Two jellies on the circle keep a sale out; once a sale got nowhere, one lying on the
+    // circle's rim is suspect too.
+    const int squatting = wide ? 1 : 2;
+    constexpr float kJellyWidth = 1.0f;
+    const float reach = s.sellArea.radius * 1.2f + (wide ? kJellyWidth : 0.0f);
+    const GroupView* worst = nullptr;
+    int most = 0;
+    for (const GroupView& g : s.groups) {
+        if (g.levelingIndex != 0 || !Movable(g)) continue;
+        const int inside = JelliesInside(g, s.sellArea.position, reach);
+        if (inside >= squatting && inside > most) {
+            worst = &g;
+            most = inside;
+        }
+    }
+    return worst;
 }
 
 std::optional<DragPlan> PlanMoveAside(const Snapshot& s, const GroupView& group,

@@ -32,8 +32,9 @@ std::optional<DragPlan> PlanMoveAside(const Snapshot& snapshot, const GroupView&
 // wall with fewer jellies in the way, or over the top when the two are side by side.
 std::vector<Engine::Vector2> Detour(const Snapshot& snapshot, const GroupView& from,
                                     const GroupView& to);
-// A group that cannot be sold resting on the sell circle, which keeps every other group from it.
-const GroupView* SellCircleSquatter(const Snapshot& snapshot);
+// A group that cannot be sold resting on the sell circle, which keeps every other group from it;
+// wide, also one lying at its rim. The one with most jellies there.
+const GroupView* SellCircleSquatter(const Snapshot& snapshot, bool wide = false);
 // Drags the group into the sell circle; none without a sell circle or a point to pick it at.
 std::optional<DragPlan> PlanSale(const Snapshot& snapshot, const GroupView& group);
 

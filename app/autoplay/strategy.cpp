@@ -202,21 +202,28 @@ int Strategy::GroupsInTheAir(const Snapshot& s, bool hanging) const {
 std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) const {
     const int target = TargetLevel(s);
     std::vector<const GroupView*> candidates;
+    bool anyToSell = false, failedLately = false;
     for (const GroupView& g : s.groups) {
-        if (!Sellable(g) || givenUp_.Count(g.id, kSaleKey, s.time) > 0) continue;
+        if (!Sellable(g)) continue;
         const bool finished = g.levelingIndex >= target || g.levelingIndex >= s.maxLevelingIndex();
         if (finishedOnly && !finished) continue;
+        anyToSell = true;
+        if (saleGivenUp_.Count(g.id, kSaleKey, s.time) > 0) {
+            failedLately = true;
+            continue;
+        }
         candidates.push_back(&g);
     }
+    if (!anyToSell) return std::nullopt;
+    // Lift a group that cannot be sold off the circle first: nothing else gets in while it rests
+    // there. After a sale got nowhere, one lying at the circle's edge counts too.
+    if (const GroupView* squatter = SellCircleSquatter(s, failedLately))
+        if (givenUp_.Count(squatter->id, kMoveKey, s.time) == 0)
+            if (auto aside = PlanMoveAside(s, *squatter, s.sellArea.position)) return aside;
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](const GroupView* a, const GroupView* b) {
                          return a->levelingIndex > b->levelingIndex;
                      });
-    if (candidates.empty()) return std::nullopt;
-    // Lift a group that cannot be sold off the circle first: nothing else gets in while it rests
-    // there.
-    if (const GroupView* squatter = SellCircleSquatter(s))
-        if (auto aside = PlanMoveAside(s, *squatter, s.sellArea.position)) return aside;
     for (const GroupView* g : candidates)
         if (auto plan = PlanSale(s, *g)) return plan;
     return std::nullopt;
@@ -249,7 +256,7 @@ void Strategy::DragFailed(const DragPlan& plan, double now) {
     const int other = plan.purpose == DragPurpose::Merge  ? plan.targetGroupId
                       : plan.purpose == DragPurpose::Sell ? kSaleKey
                                                           : kMoveKey;
-    givenUp_.Add(plan.groupId, other, now);
+    (plan.purpose == DragPurpose::Sell ? saleGivenUp_ : givenUp_).Add(plan.groupId, other, now);
 }
 
 Plan Strategy::Decide(const Snapshot& s) {

@@ -37,6 +37,8 @@ struct Tuning {
     double videoPatience = 3.0;  // after asking for a video, its answer takes a moment
     // A drag that got nowhere (the way is blocked) is forgotten after resting this long.
     double giveUpSeconds = 60.0;
+    // A sale is tried again sooner: the circle is often clear again after a move aside.
+    double saleGiveUpSeconds = 12.0;
     // A group in the way of a merge is sold from this level on, else moved aside.
     int minBlockerSaleLevel = 1;
     // After a purchase into the last room of the tray that never showed up (the game may refuse
@@ -51,7 +53,8 @@ struct Tuning {
 
 class Strategy {
 public:
-    explicit Strategy(Tuning tuning = {}) : tuning_(tuning), givenUp_(tuning.giveUpSeconds) {}
+    explicit Strategy(Tuning tuning = {})
+        : tuning_(tuning), givenUp_(tuning.giveUpSeconds), saleGivenUp_(tuning.saleGiveUpSeconds) {}
 
     // What to do now. Remembers its own purchases and requests, so each call is a decision
     // taken.
@@ -97,6 +100,7 @@ private:
 
     Tuning tuning_;
     GivenUp givenUp_;
+    GivenUp saleGivenUp_;
     double expectUntil_ = -1e9;  // a bought or given group is due until then
     Expecting expecting_ = Expecting::Nothing;
     double lastBuyTime_ = -1e9;

@@ -9,12 +9,19 @@
 namespace App::Report {
 
 void IdleStretches::Act(double time) {
-    longest_ = std::max(longest_, time - lastAction_);
+    if (time - lastAction_ > longest_) {
+        longest_ = time - lastAction_;
+        longestStart_ = lastAction_;
+    }
     lastAction_ = std::max(lastAction_, time);
 }
 
 double IdleStretches::Longest(double now) const {
     return std::max(longest_, now - lastAction_);
+}
+
+double IdleStretches::LongestStart(double now) const {
+    return now - lastAction_ > longest_ ? lastAction_ : longestStart_;
 }
 
 double NearestRankPercentile(std::span<const float> ascending, double p) {

@@ -20,10 +20,13 @@ public:
 
     void Act(double time);
     double Longest(double now) const;
+    // When the longest stretch began, so a report points at the moment to look at.
+    double LongestStart(double now) const;
 
 private:
     double lastAction_;
     double longest_ = 0.0;
+    double longestStart_ = 0.0;
 };
 
 struct FrameTimes {

@@ -164,6 +164,7 @@ RunReport RunRecorder::Finish(const Engine::Runtime& runtime) const {
     r.videos = int(std::count(results.begin(), results.end(),
                               Engine::Services::RewardedVideoResult::Finished));
     r.longestIdle = idle_.Longest(r.gameTime);
+    r.longestIdleFrom = idle_.LongestStart(r.gameTime);
     if (const auto* manager = Game::AgentGroupManager::Instance())
         r.jellies = manager->AgentCount();
     if (const auto* area = Game::AreaExpandingManager::Instance())

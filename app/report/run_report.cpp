@@ -45,6 +45,7 @@ std::string ReportText(const RunReport& r) {
         {"sales", r.sales},
         {"videos", r.videos},
         {"longest_idle_s", Time(r.longestIdle)},
+        {"longest_idle_from_s", Time(r.longestIdleFrom)},
         {"jellies", r.jellies},
         {"capacity", r.capacity},
         {"peak_jellies", r.peakJellies},

@@ -26,6 +26,7 @@ struct RunReport {
     int sales = 0;   // groups sold
     int videos = 0;  // rewarded videos watched to the end
     double longestIdle = 0.0;
+    double longestIdleFrom = 0.0;
     int jellies = 0;  // at exit
     int capacity = 0;
     int peakJellies = 0;

@@ -266,6 +266,25 @@ TEST(AutoplayDecisionTest, AGroupThatCannotBeSoldIsLiftedOffTheSellCircleBeforeA
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
     EXPECT_EQ(drag->groupId, 3);
+
+    // A group at the circle's rim is left alone until a sale got nowhere; then it is lifted too,
+    // and the sale is tried again soon after.
+    Strategy rim;
+    s.groups[0] = Group(1, 0, 0, {1.5f, 1.f});
+    auto sale = AsDrag(rim.Decide(s));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->purpose, DragPurpose::Sell);
+    rim.DragFailed(*sale, s.time);
+    s.time += 1.0;
+    drag = AsDrag(rim.Decide(s));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->purpose, DragPurpose::Move);
+    EXPECT_EQ(drag->groupId, 1);
+    s.groups[0] = Group(1, 0, 0, {3.f, 9.f});
+    s.time += Plain().saleGiveUpSeconds;
+    drag = AsDrag(rim.Decide(s));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->purpose, DragPurpose::Sell);
 }
 
 TEST(AutoplayDecisionTest, NothingIsSoldWhileAGroupMayStillLandOrWithoutASellCircle) {

@@ -24,19 +24,21 @@ TEST(ReportFiguresTest, TheLongestIdleStretchCountsTheFirstAndTheOpenOne) {
         std::vector<double> actions;
         double now;
         double longest;
+        double from;
     };
     const Case cases[] = {
-        {"nothing done", 0.0, {}, 12.0, 12.0},
-        {"the wait for the first action", 0.0, {8.0, 9.0}, 12.0, 8.0},
-        {"a stretch between actions", 0.0, {2.0, 3.0, 9.0}, 10.0, 6.0},
-        {"the stretch still open", 0.0, {1.0, 2.0}, 20.0, 18.0},
-        {"a late start", 5.0, {6.0, 10.0}, 11.0, 4.0},
-        {"actions in one moment", 0.0, {0.5, 0.5, 0.5}, 1.0, 0.5},
+        {"nothing done", 0.0, {}, 12.0, 12.0, 0.0},
+        {"the wait for the first action", 0.0, {8.0, 9.0}, 12.0, 8.0, 0.0},
+        {"a stretch between actions", 0.0, {2.0, 3.0, 9.0}, 10.0, 6.0, 3.0},
+        {"the stretch still open", 0.0, {1.0, 2.0}, 20.0, 18.0, 2.0},
+        {"a late start", 5.0, {6.0, 10.0}, 11.0, 4.0, 6.0},
+        {"actions in one moment", 0.0, {0.5, 0.5, 0.5}, 1.0, 0.5, 0.0},
     };
     for (const Case& c : cases) {
         IdleStretches idle(c.start);
         for (double t : c.actions) idle.Act(t);
         EXPECT_DOUBLE_EQ(idle.Longest(c.now), c.longest) << c.name;
+        EXPECT_DOUBLE_EQ(idle.LongestStart(c.now), c.from) << c.name;
     }
 }
 
