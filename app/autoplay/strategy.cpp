@@ -12,6 +12,8 @@ namespace {
 
 // A stuck pair is tried straight, then with the way cleared, then the long way round.
 constexpr int kMergeTries = 3;
+// So is a sale, before it is left alone until forgotten.
+constexpr int kSaleTries = 3;
 // The second group id under which failed sales and moves aside are remembered.
 constexpr int kSaleKey = -1;
 constexpr int kMoveKey = -2;
@@ -199,7 +201,7 @@ int Strategy::GroupsInTheAir(const Snapshot& s, bool hanging) const {
         }));
 }
 
-std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) const {
+std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) {
     const int target = TargetLevel(s);
     std::vector<const GroupView*> candidates;
     bool anyToSell = false, failedLately = false;
@@ -208,11 +210,9 @@ std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) con
         const bool finished = g.levelingIndex >= target || g.levelingIndex >= s.maxLevelingIndex();
         if (finishedOnly && !finished) continue;
         anyToSell = true;
-        if (saleGivenUp_.Count(g.id, kSaleKey, s.time) > 0) {
-            failedLately = true;
-            continue;
-        }
-        candidates.push_back(&g);
+        const int failures = saleGivenUp_.Count(g.id, kSaleKey, s.time);
+        failedLately |= failures > 0;
+        if (failures < kSaleTries) candidates.push_back(&g);
     }
     if (!anyToSell) return std::nullopt;
     // Lift a group that cannot be sold off the circle first: nothing else gets in while it rests
@@ -224,8 +224,29 @@ std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) con
                      [&](const GroupView* a, const GroupView* b) {
                          return a->levelingIndex > b->levelingIndex;
                      });
-    for (const GroupView* g : candidates)
-        if (auto plan = PlanSale(s, *g)) return plan;
+    GroupView circle;
+    circle.id = kSaleKey;
+    circle.center = s.sellArea.position;
+    for (const GroupView* g : candidates) {
+        auto plan = PlanSale(s, *g);
+        if (!plan) continue;
+        const int failures = saleGivenUp_.Count(g->id, kSaleKey, s.time);
+        if (failures == 0) return plan;
+        // Like a merge that got stuck: clear the way to the circle once, then go round.
+        if (saleGivenUp_.Count(g->id, kSaleKey, s.time, GivenUp::Kind::Cleared) == 0) {
+            saleGivenUp_.Add(g->id, kSaleKey, s.time, GivenUp::Kind::Cleared);
+            if (const GroupView* blocker = Blocker(s, *g, circle)) {
+                if (Sellable(*blocker) && blocker->levelingIndex >= tuning_.minBlockerSaleLevel) {
+                    if (auto sale = PlanSale(s, *blocker)) return sale;
+                } else if (auto aside =
+                               PlanMoveAside(s, *blocker, (g->center + circle.center) * 0.5f)) {
+                    return aside;
+                }
+            }
+        }
+        if (failures >= 2) plan->via = Detour(s, *g, circle);
+        return plan;
+    }
     return std::nullopt;
 }
 

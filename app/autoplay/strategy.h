@@ -93,7 +93,8 @@ private:
     int GroupsInTheAir(const Snapshot& s, bool hanging) const;
     // Groups at or above the target, highest first; or, with finishedOnly false, the highest
     // sellable group.
-    std::optional<DragPlan> Sale(const Snapshot& s, bool finishedOnly) const;
+    // A sale that got nowhere clears the way to the circle, then goes round, like a merge.
+    std::optional<DragPlan> Sale(const Snapshot& s, bool finishedOnly);
     // The next step for the best pair that could merge: a straight drag, clearing the way, or
     // the long way round, depending on how the last tries went. Fresh pairs only, or retries.
     std::optional<DragPlan> Merge(const Snapshot& s, bool retry);

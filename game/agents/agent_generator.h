@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/agents/generation/agent_generator_positioner.h"
@@ -20,6 +21,11 @@ public:
         : _agentGroupManager(&manager), _holder(&holder), _agentGeneratorPositioner(colliderSize) {}
 
     bool CanSpawn() const;
+    // Whether a bought group of this many jellies can appear clear of the jellies already there:
+    // a spot of the spawn area is free, or the last group appeared long enough ago that the new
+    // one may nudge its way in. Buying faster than groups fall away waits a moment for room.
+    bool HasRoomToSpawn(int spawnCount);
+    static constexpr float kLongestSpawnWait = 1.5f;
     void UpdateSpawnArea(Engine::Vector2 min, Engine::Vector2 max) {
         _spawnAreaMin = min;
         _spawnAreaMax = max;
@@ -39,16 +45,26 @@ public:
 
     // Room left between two restored groups, in world units.
     static constexpr float kRestoreGap = 0.6f;
-    // A new group appears inside the tray, so it is placed where it lands on the fewest jellies:
+    // A new group appears inside the tray, so it is placed where it overlaps the fewest jellies:
     // of this many random spots of the spawn area, the first free one or else the least crowded.
-    static constexpr int kSpawnCandidates = 12;
-    // Counted like this many jellies under the formation: the sell circle stays clear.
-    static constexpr int kSellCirclePenalty = 8;
+    static constexpr int kSpawnCandidates = 20;
+    // Counted like this much overlap (units summed over the jellies met): the sell circle stays
+    // clear.
+    static constexpr float kSellCirclePenalty = 12.f;
 
 private:
     AgentGroup& Spawn(int id, int levelingIndex, int coloringIndex, int spawnCount,
                       Engine::Vector3& center, const Engine::Vector3* at = nullptr);
     Engine::Vector3 FreestSpawnCentre(const AgentGeneratorPositioner::Bounds& bounds) const;
+    // The jellies in the tray, as the new formation meets them.
+    void GatherObstacles() const;
+    // How deep the jellies there would sink into a formation of this reach centred at c, plus the
+    // sell circle's penalty.
+    float Crowding(Engine::Vector2 c, float reach) const;
+    float FormationReach(const AgentGeneratorPositioner::Bounds& bounds) const;
+    // The first spot of a fixed grid over the spawn area where the formation meets no jelly.
+    std::optional<Engine::Vector2> FreeGridSpot(const AgentGeneratorPositioner::Bounds& bounds,
+                                                float reach) const;
 
     AgentGroupManager* _agentGroupManager;
     Engine::Transform* _holder;

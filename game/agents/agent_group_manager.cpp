@@ -153,8 +153,13 @@ AgentGroup* AgentGroupManager::GetAgentGroupForSellTutorial() const {
 
 // ------------------------------------------------------------------ buying
 
+bool AgentGroupManager::CanSpawnPurchase() const {
+    return _agentGenerator && _agentGenerator->CanSpawn() &&
+           _agentGenerator->HasRoomToSpawn(FirstPopulation()) && CanAddAgentGroup();
+}
+
 void AgentGroupManager::PurchaseAgentGroup() {
-    if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
+    if (!CanSpawnPurchase()) return;
     const double price = double(FirstPopulation()) * AgentLevelingManager::COST_PER_AGENT;
     if (MoneySystem::LevelCurrentMoney() < price) return;
     MoneySystem::Spend(price, PURCHASE_SOURCE, false);
@@ -177,7 +182,7 @@ void AgentGroupManager::PurchaseAgentGroup() {
 }
 
 void AgentGroupManager::PurchaseAgentGroup(int coloringIndex) {
-    if (!_agentGenerator || !_agentGenerator->CanSpawn() || !CanAddAgentGroup()) return;
+    if (!CanSpawnPurchase()) return;
     const double price = double(FirstPopulation()) * AgentLevelingManager::COST_PER_AGENT;
     if (MoneySystem::LevelCurrentMoney() < price) return;
     MoneySystem::Spend(price, PURCHASE_SOURCE, false);

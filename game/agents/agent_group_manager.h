@@ -97,6 +97,9 @@ protected:
     void Update() override;
 
 private:
+    // A purchase needs the spawn rate, room in the spawn area for the new group and room in the
+    // tray.
+    bool CanSpawnPurchase() const;
     struct Slot {
         int32_t id = -1;
         AgentGroup* group = nullptr;

@@ -16,6 +16,12 @@ struct PhysicsSettings {
     float maxDeltaTime = 0.1f;
     // A frame longer than this is split into equal sub-steps; normal frames take one step.
     float maxSubstep = 1.f / 30.f;
+    // A crowd of up to fineStepBodyLimit bodies is stepped at most this long at a time, so a
+    // 60 Hz frame takes two steps: the contacts get a second pass at jellies that a drag or a
+    // merge squeezes together, which halves the overlap while the crowd is small enough for it
+    // to cost little (bench/frame_bench). A bigger crowd keeps one step a frame.
+    float fineSubstep = 1.f / 100.f;
+    int fineStepBodyLimit = 2000;
     // Surface of every collider that does not set its own (Collider::SetFriction): walls are
     // nearly slick, so a jelly pressed against one slides down rather than climbing it; a
     // collider with more grip meets a wall with the geometric mean of both. No bounce.

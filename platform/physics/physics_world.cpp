@@ -41,9 +41,12 @@ void PhysicsWorld::Step(float deltaTime) {
     if (!(deltaTime > 0.f)) return;
     const PhysicsSettings& cfg = s.settings;
     float dt = std::min(deltaTime, cfg.maxDeltaTime);
+    const bool fine = s.world.GetBodyCount() <= cfg.fineStepBodyLimit && cfg.fineSubstep > 0.f;
+    const float substep = fine && (cfg.maxSubstep <= 0.f || cfg.fineSubstep < cfg.maxSubstep)
+                              ? cfg.fineSubstep
+                              : cfg.maxSubstep;
     int steps = 1;
-    if (cfg.maxSubstep > 0.f && dt > cfg.maxSubstep)
-        steps = static_cast<int>(std::ceil(dt / cfg.maxSubstep - 1e-4f));
+    if (substep > 0.f && dt > substep) steps = static_cast<int>(std::ceil(dt / substep - 1e-4f));
     float h = dt / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) s.world.Step(h, cfg.velocityIterations, cfg.positionIterations);
     s.WriteBack();

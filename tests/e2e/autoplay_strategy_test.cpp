@@ -287,6 +287,41 @@ TEST(AutoplayDecisionTest, AGroupThatCannotBeSoldIsLiftedOffTheSellCircleBeforeA
     EXPECT_EQ(drag->purpose, DragPurpose::Sell);
 }
 
+TEST(AutoplayDecisionTest, ASaleThatGetsStuckClearsTheWayThenGoesRound) {
+    Strategy strategy;
+    // The circle is at (-3, 1); a level-0 group lies between it and the level-2 group.
+    Snapshot s = Situation({Group(1, 0, 0, {1.f, 3.f}), Group(3, 2, 0, {5.f, 5.f}, 40)}, 10.0, 60);
+    s.areaMin = {-4.f, 0.f};
+    s.areaMax = {8.f, 12.f};
+    auto sale = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(sale);
+    ASSERT_EQ(sale->purpose, DragPurpose::Sell);
+    EXPECT_TRUE(sale->via.empty());
+
+    strategy.DragFailed(*sale, s.time);
+    s.time += 1.0;
+    auto aside = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->purpose, DragPurpose::Move);
+    EXPECT_EQ(aside->groupId, 1);
+
+    s.groups[0] = Group(1, 0, 0, {4.f, 10.f});  // out of the way, high up
+    s.time += 1.0;
+    auto again = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->purpose, DragPurpose::Sell);
+    EXPECT_TRUE(again->via.empty()) << "straight once more with the way cleared";
+    strategy.DragFailed(*again, s.time);
+    s.time += 1.0;
+    auto round = AsDrag(strategy.Decide(s));
+    ASSERT_TRUE(round);
+    EXPECT_EQ(round->purpose, DragPurpose::Sell);
+    EXPECT_FALSE(round->via.empty()) << "the long way round";
+    strategy.DragFailed(*round, s.time);
+    s.time += 1.0;
+    EXPECT_TRUE(IsWait(strategy.Decide(s))) << "left alone for a while after three tries";
+}
+
 TEST(AutoplayDecisionTest, NothingIsSoldWhileAGroupMayStillLandOrWithoutASellCircle) {
     Strategy strategy(Plain());
     Snapshot s = Situation({Group(1, 0, 0, {3.f, 8.f}), Group(2, 0, 1, {3.f, 2.f}),

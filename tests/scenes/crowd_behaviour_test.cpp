@@ -159,6 +159,8 @@ TEST(CrowdBehaviourTest, ABoughtGroupDropsAtOnceAndComesToRest) {
     }
     // Landing on the other group it may slide off its side before it rests.
     EXPECT_LT(frames, 3 * FPS);
+    // Landed low it counts as settled at once; resting on the other group, once it has rested.
+    game.Step(int(AgentGroup::kRestDuration * float(FPS)) + 2);
     EXPECT_TRUE(bought->IsActivated);
     EXPECT_GT(ClosestDistance(*manager->Groups()[0], *bought), Settings().colliderSize * 0.9f);
 }

@@ -69,6 +69,52 @@ TEST_F(RigidbodyTest, DrivenBallStopsAtTheWallFace) {
     }
 }
 
+// A ball driven into a row of balls resting against a wall squeezes into them as it hits; a small
+// world gets two steps a frame, which gives the contacts a second pass at the squeeze.
+TEST_F(RigidbodyTest, ASmallCrowdTakesTwoStepsAFrameAndSqueezesLess) {
+    struct Case {
+        const char* name;
+        float fineSubstep;
+        int bodyLimit;
+    };
+    const Case cases[] = {{"one step", 0.f, 2000},
+                          {"two steps", 1.f / 100.f, 2000},
+                          {"too many bodies for two", 1.f / 100.f, 3}};
+    float overlap[3] = {};
+    for (int c = 0; c < 3; ++c) {
+        Engine::Runtime rt(Options());
+        Engine::PhysicsWorld& w = Engine::PhysicsWorld::Of(rt);
+        Engine::PhysicsSettings settings;
+        settings.fineSubstep = cases[c].fineSubstep;
+        settings.fineStepBodyLimit = cases[c].bodyLimit;
+        w.SetSettings(settings);
+        auto ball = [&](float x) -> Rigidbody& {
+            auto& o = rt.CreateObject("Ball");
+            o.transform().localPosition = {x, 0.f, 0.f};
+            auto& rb = o.AddComponent<Rigidbody>();
+            o.AddComponent<Engine::CircleCollider>(0.5f);
+            return rb;
+        };
+        auto& wall = rt.CreateObject("Wall");
+        wall.transform().localPosition = {3.f, 0.f, 0.f};
+        wall.AddComponent<Engine::BoxCollider>(Vector2{0.5f, 5.f});
+        Rigidbody& resting = ball(2.f);
+        Rigidbody& middle = ball(1.f);
+        Rigidbody& driven = ball(-1.f);
+        for (int i = 0; i < 60; ++i) {
+            driven.SetVelocity({11.f, 0.f});
+            resting.SetVelocity({0.f, 0.f});
+            middle.SetVelocity({0.f, 0.f});
+            rt.Step(kStep, false);
+            overlap[c] = std::max(overlap[c], 1.f - (Pos(middle).x - Pos(driven).x));
+        }
+        SCOPED_TRACE(cases[c].name);
+        EXPECT_GT(overlap[c], 0.f);
+    }
+    EXPECT_LT(overlap[1], overlap[0] * 0.75f) << overlap[1] << " against " << overlap[0];
+    EXPECT_FLOAT_EQ(overlap[2], overlap[0]);
+}
+
 TEST_F(RigidbodyTest, FollowsTheVelocitySetEachFrame) {
     const std::vector<Vector2> velocities = {{3.f, -1.5f}, {0.f, 0.f}, {-7.f, 0.25f}};
     for (Vector2 v : velocities) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/agents/agent.h"
+#include "game/agents/agent_generator.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
@@ -77,6 +78,40 @@ TEST(TrayRoomTest, AGroupThatComesToRestAboveTheActivationHeightStillSettles) {
     // Settled by resting, not in mid-fall and not only by the latest-activation rule.
     EXPECT_GE(float(restingFrames) * kFrame, AgentGroup::kRestDuration - 2 * kFrame);
     EXPECT_LT(group.GroupCenter.y, 6.f) << "it lies near the floor";
+}
+
+TEST(TrayRoomTest, GroupsBoughtInQuickSuccessionAppearClearOfEachOther) {
+    EmptyTray tray(5);
+    Game::AreaExpandingManager::Instance()->ExpandAreaFree();
+    tray.game.Step(2);
+    // Bought faster than it falls away, the second appears where the first is not.
+    for (int colour = 0; colour < 2; ++colour) {
+        tray.Colour(colour);
+        const Game::CrowdMetrics crowd = Game::MeasureCrowd(Game::CrowdOf(*tray.manager), 1.f);
+        EXPECT_LT(crowd.overlapMax, 0.1) << "group " << colour + 1;
+    }
+}
+
+TEST(TrayRoomTest, APurchaseWaitsAMomentUntilTheNewGroupHasRoomToAppear) {
+    EmptyTray tray(5);
+    tray.SetMoney(1000.0);
+    tray.manager->PurchaseAgentGroup();
+    ASSERT_EQ(tray.manager->groupCount, 1);
+    // Bought again as soon as the spawn rate allows, while the first group is still falling
+    // through the small tray's spawn area: it appears once it can do so clear of the first.
+    tray.game.Step(int(Game::AgentGenerator::SPAWN_RATE / kFrame) + 1);
+    int frames = 0;
+    ASSERT_TRUE(tray.game.StepUntil(
+        [&] {
+            ++frames;
+            tray.manager->PurchaseAgentGroup();
+            return tray.manager->groupCount == 2;
+        },
+        int(Game::AgentGenerator::kLongestSpawnWait / kFrame) + 2));
+    const Game::CrowdMetrics crowd = Game::MeasureCrowd(Game::CrowdOf(*tray.manager), 1.f);
+    EXPECT_LT(crowd.overlapMax, 0.1) << "after " << frames << " frames";
+    EXPECT_NEAR(Game::MoneySystem::LevelCurrentMoney(), 1000.0 - 2 * 20.0, 1e-9)
+        << "only what was bought was paid";
 }
 
 TEST(TrayRoomTest, TwoEqualGroupsMergeOnlyOnceBothHaveLanded) {
