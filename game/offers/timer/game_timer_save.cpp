@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,7 +36,10 @@ void GameTimerSave::Migrate() {
         LogDamage(fmt::format("the old total {0} is not a play time; it is read as 0", total));
         total = 0.f;
     }
-    _saveData.gameTimeInSeconds = static_cast<int32_t>(total);
+    // A record can only hold whole seconds beside the old total if a later version wrote them:
+    // play time is never given back.
+    _saveData.gameTimeInSeconds =
+        std::max(static_cast<int32_t>(total), _saveData.gameTimeInSeconds);
     _saveData.totalGameTime = -1.f;
     _saveData.levelTimeInSeconds = {{0, _saveData.gameTimeInSeconds}};
     _saveData.saveVersion = GameTimerSaveData::kCurrentVersion;
