@@ -10,6 +10,7 @@
 
 #include "core/helpers/serializable_date_time.h"
 #include "core/helpers/serializable_object.h"
+#include "core/save/delayed_write.h"
 #include "core/save/save_config.h"
 #include "core/save/save_constants.h"
 #include "core/save/save_data.h"
@@ -23,10 +24,11 @@
 namespace KelvraCore::Save {
 
 // The game's progress: one document in memory, read from the save file once at start and written
-// back only at the lifecycle moments (focus lost, pause, quit, before a level loads) and only when
-// something changed. Every access names a key, checked against the key's configuration: the type
-// it holds and whether a level and a variant must be given. Misuse is logged in red and refused
-// (nothing stored, the default returned); it never throws. Main thread only.
+// back, only when something changed, at the lifecycle moments (focus lost, pause, quit, before a
+// level loads) and a couple of seconds after a change (see WriteWhenDue). Every access names a key,
+// checked against the key's configuration: the type it holds and whether a level and a variant must
+// be given. Misuse is logged in red and refused (nothing stored, the default returned); it never
+// throws. Main thread only.
 class SaveSystem {
 public:
     using DateTime = Helpers::DateTime;
@@ -82,6 +84,10 @@ public:
     static SaveData ReadSaveDataFromFile();
     // Writes the file when a save changed the document since the last successful write.
     static void WriteSaveDataToFile();
+    // Writes the file when the document has been dirty for DelayedWrite::DELAY seconds, at most
+    // once a second, so a kill between the lifecycle moments loses only those seconds. Called
+    // every frame with the frame clock's real time.
+    static void WriteWhenDue(double now);
     // Writes the file whether or not anything changed. True when the file holds the document.
     static bool ForceToWriteSaveData();
     // The write itself: replaces the file atomically. A failure is logged and the document stays
@@ -215,7 +221,9 @@ private:
                                                const SaveParams& param);
     static void LogUnreadable(SaveKeys key, SaveDataType requirement, std::string_view reason);
     static void LogError(std::string_view message);
+    static void OnFrame(float deltaTime);
 
+    static inline DelayedWrite _delayedWrite;
     static inline std::map<SaveKeys, SaveConfig> _configMap;
     static inline SaveData _saveData;
     static inline bool _mustSave = false;

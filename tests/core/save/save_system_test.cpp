@@ -149,7 +149,9 @@ TEST_F(SaveSystemTest, AnUnusableFileIsLoggedKeptAsideAndReplacedAtTheNextTrigge
     const std::string whole = FileText();
 
     const std::string cases[] = {whole.substr(0, whole.size() / 2), "", "\x01garbage",
-                                 R"({"saveParamsMap":{"keys":"zero","values":[]}})"};
+                                 R"({"saveParamsMap":{"keys":"zero","values":[]}})",
+                                 // JSON, but not a save: without its map it is kept aside too.
+                                 R"({"a":{"a":{"a":{}}}})", "{}", "[]", "7"};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         PutFileText(text);
