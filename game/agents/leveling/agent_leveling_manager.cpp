@@ -56,6 +56,7 @@ void AgentLevelingManager::Init(AgentLevelingDataSet dataSet) {
 
     _agentLevelingSave =
         std::make_unique<AgentLevelingSave>(LevelSystem::Level(), _startColorIndex);
+    if (colorCount > 0) _agentLevelingSave->KeepWithin(colorCount - 1);
     SetBarValues();
 }
 

@@ -35,6 +35,9 @@ public:
 
     int32_t ReachedColoringIndex() const { return _saveData.reachedColoringIndex; }
     int32_t CollectCount() const { return _saveData.collectCount; }
+    // A record from a damaged or edited file is brought within the level's colours (and a
+    // collect count that no sum can overflow), with one warning, and stored.
+    void KeepWithin(int32_t maxColoringIndex);
     // Sets both and stores the record.
     void UpdateColoring(int32_t reachedColoringIndex, int32_t collectCount);
     void Save() const;
