@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/save/save_system.h"
+#include "core/save/feature_save_impl.h"
 #include "platform/engine/log.h"
 
-namespace Game {
+template class KelvraCore::Save::FeatureSave<Game::AgentGroupSaveData,
+                                             KelvraCore::Save::SaveKeys::AgentGroups>;
 
-using KelvraCore::Save::SaveSystem;
+namespace Game {
 
 AgentGroupSaveData AgentGroupSaveData::Default(int32_t firstPopulation) {
     AgentGroupSaveData data;
@@ -19,10 +20,8 @@ AgentGroupSaveData AgentGroupSaveData::Default(int32_t firstPopulation) {
 }
 
 AgentGroupSave::AgentGroupSave(int32_t level, const std::string& variant, int32_t firstPopulation)
-    : _saveParams(level, variant) {
-    _saveData = SaveSystem::LoadStruct<AgentGroupSaveData>(
-        SAVE_KEY, AgentGroupSaveData::Default(firstPopulation), _saveParams);
-}
+    : FeatureSave(AgentGroupSaveData::Default(firstPopulation),
+                  KelvraCore::Save::SaveParams(level, variant)) {}
 
 std::vector<AgentGroupData> AgentGroupSave::GetAgentGroupDataList() const {
     std::vector<AgentGroupData> list;
@@ -93,10 +92,6 @@ void AgentGroupSave::Remove(int32_t id) {
         return;
     }
     Save();
-}
-
-void AgentGroupSave::Save() const {
-    SaveSystem::Save(SAVE_KEY, _saveData, _saveParams);
 }
 
 }  // namespace Game

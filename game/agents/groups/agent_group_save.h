@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/helpers/serializable_dictionary.h"
+#include "core/save/feature_save.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_params.h"
 #include "platform/json/fields.h"
@@ -53,10 +54,10 @@ struct AgentGroupLimits {
 };
 
 // The level's group records in the save store, kept in step with the live groups.
-class AgentGroupSave {
+class AgentGroupSave
+    : public KelvraCore::Save::FeatureSave<AgentGroupSaveData,
+                                           KelvraCore::Save::SaveKeys::AgentGroups> {
 public:
-    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY = KelvraCore::Save::SaveKeys::AgentGroups;
-
     AgentGroupSave(int32_t level, const std::string& variant, int32_t firstPopulation);
 
     std::vector<AgentGroupData> GetAgentGroupDataList() const;
@@ -69,15 +70,9 @@ public:
     void Add(const AgentGroupData& group);
     void Update(const AgentGroupData& group);
     void Remove(int32_t id);
-    void Save() const;
 
     int32_t NoMoneyHelpCount() const { return _saveData.noMoneyHelpCount; }
     void SetNoMoneyHelpCount(int32_t count) { _saveData.noMoneyHelpCount = count; }
-    const AgentGroupSaveData& data() const { return _saveData; }
-
-private:
-    AgentGroupSaveData _saveData;
-    KelvraCore::Save::SaveParams _saveParams;
 };
 
 }  // namespace Game

@@ -4,18 +4,17 @@
 
 #include <algorithm>
 
-#include "core/save/save_system.h"
+#include "core/save/feature_save_impl.h"
 #include "platform/engine/log.h"
+
+template class KelvraCore::Save::FeatureSave<Game::AgentLevelingSaveData,
+                                             KelvraCore::Save::SaveKeys::AgentLeveling>;
 
 namespace Game {
 
-using KelvraCore::Save::SaveSystem;
-
 AgentLevelingSave::AgentLevelingSave(int32_t level, int32_t defaultReachedColoringIndex)
-    : _saveParams(level, VARIANT) {
-    AgentLevelingSaveData defaults{defaultReachedColoringIndex, 0};
-    _saveData = SaveSystem::LoadStruct(SAVE_KEY, defaults, _saveParams);
-}
+    : FeatureSave(AgentLevelingSaveData{defaultReachedColoringIndex, 0},
+                  KelvraCore::Save::SaveParams(level, VARIANT)) {}
 
 void AgentLevelingSave::KeepWithin(int32_t maxColoringIndex) {
     constexpr int32_t kMaxCollectCount = 1'000'000'000;
@@ -36,10 +35,6 @@ void AgentLevelingSave::UpdateColoring(int32_t reachedColoringIndex, int32_t col
     _saveData.reachedColoringIndex = reachedColoringIndex;
     _saveData.collectCount = collectCount;
     Save();
-}
-
-void AgentLevelingSave::Save() const {
-    SaveSystem::Save(SAVE_KEY, _saveData, _saveParams);
 }
 
 }  // namespace Game

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "core/save/save_system.h"
+#include "core/save/feature_save_impl.h"
 #include "platform/engine/log.h"
 
-namespace Game::Timer {
+template class KelvraCore::Save::FeatureSave<Game::Timer::GameTimerSaveData,
+                                             KelvraCore::Save::SaveKeys::GameTimer>;
 
-using KelvraCore::Save::SaveSystem;
+namespace Game::Timer {
 
 namespace {
 
@@ -21,8 +22,7 @@ void LogDamage(const std::string& what) {
 
 }  // namespace
 
-GameTimerSave::GameTimerSave() {
-    _saveData = SaveSystem::LoadStruct(SAVE_KEY, GameTimerSaveData{});
+GameTimerSave::GameTimerSave() : FeatureSave(GameTimerSaveData{}) {
     if (_saveData.saveVersion == 0) Migrate();
     Sanitize();
 }
@@ -73,10 +73,6 @@ void GameTimerSave::SetLevelTimeInSeconds(int32_t seconds) {
 void GameTimerSave::SetLevelIndex(int32_t levelIndex) {
     _levelIndex = levelIndex;
     if (_saveData.levelTimeInSeconds.Add(levelIndex, 0)) Save();
-}
-
-void GameTimerSave::Save() const {
-    SaveSystem::Save(SAVE_KEY, _saveData);
 }
 
 }  // namespace Game::Timer
