@@ -22,7 +22,9 @@ public:
             _dirtySince.reset();
             return false;
         }
-        if (!_dirtySince) _dirtySince = now;
+        // A new frame clock (a runtime made again) starts over from 0.
+        if (now < _lastAttempt) _lastAttempt = -std::numeric_limits<double>::infinity();
+        if (!_dirtySince || now < *_dirtySince) _dirtySince = now;
         if (now - *_dirtySince < DELAY) return false;
         return now - _lastAttempt >= (_lastFailed ? RETRY_AFTER_FAILURE : MIN_INTERVAL);
     }

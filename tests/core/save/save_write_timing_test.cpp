@@ -165,3 +165,18 @@ TEST_F(FullDiskTest, AChangedSettingReachesItsFileWithinTheDelay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clock is the runtime's: a runtime made again starts it over, and writes carry on.
+TEST(DelayedWriteTest, AClockThatStartsOverDoesNotHoldWritesBack) {
+    DelayedWrite timer;
+    EXPECT_FALSE(timer.Due(true, 500.0));
+    ASSERT_TRUE(timer.Due(true, 500.0 + DelayedWrite::DELAY));
+    timer.Attempted(true, 500.0 + DelayedWrite::DELAY);
+    EXPECT_FALSE(timer.Due(true, 0.0));
+    EXPECT_TRUE(timer.Due(true, DelayedWrite::DELAY));
+    EXPECT_FALSE(timer.Due(false, DelayedWrite::DELAY)) << "nothing to write";
+}
+
+}  // namespace
