@@ -36,6 +36,7 @@ constexpr const char* kSaveFile = "Drovak_KelvraGames";
 // little for the whole seconds of the play-time counter.
 constexpr double kLossWindow = 3.5;
 constexpr int kRunTimeoutSeconds = 60;
+constexpr double kNextLevelCost = 30000.0;  // the shipped price of every next level
 
 struct Stop {
     bool stalled = false;  // false: the run ended on its own before the point
@@ -241,6 +242,12 @@ TEST(KillTest, EveryKillLeavesASaveThatLoadsAndLosesAtMostAFewSeconds) {
         EXPECT_GE(saved.playSeconds, baseline->value("play_s", 0));
         EXPECT_GE(saved.levelIndex, baseline->value("level_index", 0));
         EXPECT_GE(saved.levelIndex, levelBefore) << "a level change was lost";
+        if (kill.point == "level_change/paid") {
+            // Killed between the payment and its save: the level is still there to be bought.
+            EXPECT_TRUE(saved.levelIndex > levelBefore ||
+                        (saved.money && *saved.money >= kNextLevelCost))
+                << "paid for a level that is not saved";
+        }
         if (kill.point == "level_change/index") {
             EXPECT_EQ(saved.levelIndex, now.value("level_index", -1)) << "the paid level is lost";
             EXPECT_GT(saved.levelIndex, levelBefore);
