@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/crash_point_probe.h"
 #include "app/report/run_recorder.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
@@ -120,6 +121,7 @@ int RunGame(const CommandLine& cl) {
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
         if (cl.autoplay) Autoplay::InstallAutoplayer(runtime, RuntimeOptionsFor(cl).seed);
+        InstallCrashPointProbe(runtime);
 
         runtime.Boot(Scenes::kLoadingScene);
         Engine::RunLimits limits;

@@ -1,5 +1,8 @@
 #include "core/leveling/level_system.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "core/events/core_events.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/json/json.h"
+#include "platform/storage/crash_points.h"
 
 namespace KelvraCore::Leveling {
 
@@ -47,7 +51,16 @@ void LevelSystem::InitializeSystem() {
         if (!LevelsMap.count(id))
             throw std::runtime_error("The order of play names level id " + std::to_string(id) +
                                      ", which has no level asset in " + kLevelsFolder);
-    SetLevelIndex(SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex, 0));
+    // A damaged or edited save may hold any int: it is brought into range before any sum is made
+    // of it.
+    const int saved = SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex, 0);
+    const int index = std::clamp(saved, 0, LastValidIndex());
+    if (index != saved)
+        Engine::Log::Warning(fmt::format(
+            "[LevelSystem] The saved level index {0} is out of range (0 to {1}); the game goes on "
+            "at level index {2}.",
+            saved, LastValidIndex(), index));
+    SetLevelIndex(index);
     _isInitialized = true;
 }
 
@@ -60,6 +73,10 @@ void LevelSystem::SetLevelIndex(int value) {
     if (count <= 0) return;
     int position;
     if (_settings.levelingLoopType == LevelingLoopType::Loop) {
+        if (value > MAX_LEVEL_INDEX) {
+            LogLevelError("LevelIndex out of range");
+            value = MAX_LEVEL_INDEX;
+        }
         _loopIndex =
             static_cast<int>(std::floor(static_cast<float>(value) / static_cast<float>(count)));
         position = value % count;
@@ -78,6 +95,15 @@ void LevelSystem::SetLevelIndex(int value) {
     OnLevelIndexChanged.Invoke();
 }
 
+int LevelSystem::LastValidIndex() {
+    if (_settings.levelingLoopType == LevelingLoopType::Loop) return MAX_LEVEL_INDEX;
+    return std::max(LevelCount() - 1, 0);
+}
+
+int LevelSystem::NextLevelIndex() {
+    return std::min(_levelIndex + 1, LastValidIndex());
+}
+
 const LevelSystem::LevelAsset& LevelSystem::CurrentLevelData() {
     if (!_current) throw std::logic_error("The level system has no current level yet");
     return *_current;
@@ -91,11 +117,14 @@ void LevelSystem::CreateLevel() {
 }
 
 namespace {
-// Every change writes the save file first, then waits a frame before it moves and reloads.
+// Every change writes the save file first, then waits a frame before it moves and reloads. The
+// moved index is written at once too, so a game killed while the next level loads starts there.
 Engine::Sequence ChangeSequence(std::function<void()> change) {
     CoreEvents::BeforeNewLevelLoading.Invoke();
     co_await Engine::NextFrame{};
     change();
+    Engine::Storage::CrashPoints::Reached("level_change/index");
+    SaveSystem::WriteSaveDataToFile();
     LevelSystem::LoadScene();
 }
 }  // namespace
@@ -105,7 +134,7 @@ void LevelSystem::ChangeLevel(int indexDelta, bool resetToFirst) {
         if (resetToFirst)
             SetLevelIndex(0);
         else if (indexDelta != 0)
-            SetLevelIndex(LevelIndex() + indexDelta);
+            SetLevelIndex(LevelIndex() + indexDelta);  // at most MAX_LEVEL_INDEX + 1
     }));
 }
 

@@ -30,7 +30,16 @@ public:
     // At every game-scene start: places the level's template and announces the level.
     static void CreateLevel();
 
+    // The highest index the looping order of play goes to. The level number, the fake levels
+    // (expansion steps times levels) and every sum the game makes of them stay far from the int
+    // range up there; no player plays a hundred thousand levels.
+    static constexpr int MAX_LEVEL_INDEX = 99'999;
+
     static int LevelIndex() { return _levelIndex; }
+    // The last index the current settings allow: the list's end, or MAX_LEVEL_INDEX when looping.
+    static int LastValidIndex();
+    // The index NextLevel() moves to (the same index at the end).
+    static int NextLevelIndex();
     // Performs the whole level change in memory and saves the index.
     static void SetLevelIndex(int value);
     static int Level() { return _levelIndex + 1; }

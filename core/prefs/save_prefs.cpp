@@ -4,7 +4,9 @@
 #include "core/extensions/number_text.h"
 #include "core/helpers/serializable_date_time.h"
 #include "core/prefs/prefs_json.h"
+#include "core/save/delayed_write.h"
 #include "platform/engine/log.h"
+#include "platform/engine/runtime.h"
 #include "platform/json/json.h"
 #include "platform/storage/preference_store.h"
 
@@ -47,10 +49,30 @@ std::optional<SavePrefs::DateTime> ParseDateTime(const std::string& text) {
     return date.GetDateTime();
 }
 
+// The one pending-write clock of the process-wide store.
+Save::DelayedWrite delayedWrite;
+
+void WriteOnFrame(float) {
+    if (Engine::Runtime::HasCurrent())
+        SavePrefs::WriteWhenDue(Engine::Runtime::Current().time().realtimeSinceStartup);
+}
+
 }  // namespace
 
 void SavePrefs::InitializeSystem() {
+    ResetState();
     Events::CoreEvents::OnUnfocusPauseQuit.AddListener(&SavePrefs::Save);
+    Events::CoreEvents::MonoUpdate.AddListener(&WriteOnFrame);
+}
+
+void SavePrefs::ResetState() {
+    Events::CoreEvents::OnUnfocusPauseQuit.RemoveListener(&SavePrefs::Save);
+    Events::CoreEvents::MonoUpdate.RemoveListener(&WriteOnFrame);
+    delayedWrite.Reset();
+}
+
+void SavePrefs::WriteWhenDue(double now) {
+    if (delayedWrite.Due(Store().IsDirty(), now)) delayedWrite.Attempted(Store().Save(), now);
 }
 
 void SavePrefs::Save() {

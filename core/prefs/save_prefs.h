@@ -13,7 +13,8 @@ namespace KelvraCore::Prefs {
 // file. Every key gets the prefix UNIQUE_TAG; the types the store lacks are kept as text: long and
 // double as round-trip decimals, vectors, quaternion and colour as their JSON, dates as the JSON of
 // a SerializableDateTime. A stored text that does not read as the asked type gives the default
-// (with a warning). Changes are written to disk at pause and quit (see InitializeSystem).
+// (with a warning). Changes are written to disk at pause and quit, and a few seconds after they are
+// made (see InitializeSystem).
 class SavePrefs {
 public:
     using DateTime = Helpers::DateTime;
@@ -21,10 +22,16 @@ public:
     static constexpr const char* UNIQUE_TAG = "KelvraGames_";
 
     // The start-up operation: the stored preferences are written whenever the application loses
-    // focus, pauses or quits.
+    // focus, pauses or quits, and DelayedWrite::DELAY seconds after a change (at most once a
+    // second), so a kill loses only the last few seconds of settings.
     static void InitializeSystem();
+    // Stops listening (tests).
+    static void ResetState();
     // Writes the pending changes now.
     static void Save();
+    // Writes the pending changes when they have waited long enough; called every frame with the
+    // frame clock's real time.
+    static void WriteWhenDue(double now);
 
     static std::string GetUniqueSaveTag(std::string_view saveTag);
 

@@ -31,11 +31,14 @@ void SaveSystem::Initialize(std::vector<SaveConfig> configs, std::string saveFil
     _saveData = ReadSaveDataFromFile();
     CoreEvents::OnUnfocusPauseQuit.AddListener(&SaveSystem::WriteSaveDataToFile);
     CoreEvents::BeforeNewLevelLoading.AddListener(&SaveSystem::WriteSaveDataToFile);
+    CoreEvents::MonoUpdate.AddListener(&SaveSystem::OnFrame);
 }
 
 void SaveSystem::ResetState() {
     CoreEvents::OnUnfocusPauseQuit.RemoveListener(&SaveSystem::WriteSaveDataToFile);
     CoreEvents::BeforeNewLevelLoading.RemoveListener(&SaveSystem::WriteSaveDataToFile);
+    CoreEvents::MonoUpdate.RemoveListener(&SaveSystem::OnFrame);
+    _delayedWrite.Reset();
     _configMap.clear();
     _saveData = SaveData{};
     _mustSave = false;
@@ -63,7 +66,11 @@ SaveData SaveSystem::ReadSaveDataFromFile() {
         return {};
     }
     SaveData data;
-    if (Engine::Json::Deserialize(*text, data, &error)) return data;
+    std::optional<Engine::Json::OrderedJson> json = Engine::Json::Parse(*text, &error);
+    if (json && !(json->is_object() && json->contains("saveParamsMap")))
+        error = "it is JSON but holds no save map";
+    else if (json && Engine::Json::FromJson(*json, data))
+        return data;
 
     // Keep what the player had, for support to look at, before the next write replaces it.
     const std::string copy = path + ".damaged";
@@ -76,6 +83,15 @@ SaveData SaveSystem::ReadSaveDataFromFile() {
         (copied ? "A copy was kept as " + copy + "."
                 : "No copy could be kept (" + copyError + ")."));
     return {};
+}
+
+void SaveSystem::OnFrame(float) {
+    if (Engine::Runtime::HasCurrent())
+        WriteWhenDue(Engine::Runtime::Current().time().realtimeSinceStartup);
+}
+
+void SaveSystem::WriteWhenDue(double now) {
+    if (_delayedWrite.Due(_mustSave, now)) _delayedWrite.Attempted(WriteToFile(), now);
 }
 
 void SaveSystem::WriteSaveDataToFile() {

@@ -5,26 +5,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/helpers/serializable_date_time.h"
 #include "core/helpers/serializable_object.h"
+#include "core/save/delayed_write.h"
 #include "core/save/save_config.h"
 #include "core/save/save_constants.h"
 #include "core/save/save_data.h"
 #include "core/save/save_family.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_params.h"
+#include "core/save/zero_record.h"
 #include "platform/engine/math.h"
 #include "platform/json/json.h"
 
 namespace KelvraCore::Save {
 
 // The game's progress: one document in memory, read from the save file once at start and written
-// back only at the lifecycle moments (focus lost, pause, quit, before a level loads) and only when
-// something changed. Every access names a key, checked against the key's configuration: the type
-// it holds and whether a level and a variant must be given. Misuse is logged in red and refused
-// (nothing stored, the default returned); it never throws. Main thread only.
+// back, only when something changed, at the lifecycle moments (focus lost, pause, quit, before a
+// level loads) and a couple of seconds after a change (see WriteWhenDue). Every access names a key,
+// checked against the key's configuration: the type it holds and whether a level and a variant must
+// be given. Misuse is logged in red and refused (nothing stored, the default returned); it never
+// throws. Main thread only.
 class SaveSystem {
 public:
     using DateTime = Helpers::DateTime;
@@ -80,6 +84,10 @@ public:
     static SaveData ReadSaveDataFromFile();
     // Writes the file when a save changed the document since the last successful write.
     static void WriteSaveDataToFile();
+    // Writes the file when the document has been dirty for DelayedWrite::DELAY seconds, at most
+    // once a second, so a kill between the lifecycle moments loses only those seconds. Called
+    // every frame with the frame clock's real time.
+    static void WriteWhenDue(double now);
     // Writes the file whether or not anything changed. True when the file holds the document.
     static bool ForceToWriteSaveData();
     // The write itself: replaces the file atomically. A failure is logged and the document stays
@@ -117,169 +125,71 @@ public:
     static std::string Load(SaveKeys key, const char* defaultValue, const SaveParams& param = {}) {
         return Load(key, std::string(defaultValue), param);
     }
-    // Fields the stored text lacks keep the value of a fresh T, not the default's.
+    // Fields the stored text lacks are at zero (0, false, empty), not at the default's values nor
+    // at a fresh T's.
     template <SaveRecord T>
     static T Load(SaveKeys key, const T& defaultValue, const SaveParams& param = {});
+    // The default is the record's zero value.
     template <SaveRecord T>
     static T Load(SaveKeys key, const SaveParams& param = {}) {
-        return Load(key, T{}, param);
+        return Load(key, ZeroRecord::Zero<T>(), param);
     }
 
-    static bool LoadBool(SaveKeys key) { return Load(key, DEFAULT_BOOL); }
-    static bool LoadBool(SaveKeys key, bool defaultValue) { return Load(key, defaultValue); }
-    static bool LoadBool(SaveKeys key, const SaveParams& param) {
-        return Load(key, DEFAULT_BOOL, param);
-    }
-    static bool LoadBool(SaveKeys key, bool defaultValue, const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static int32_t LoadInt(SaveKeys key) { return Load(key, DEFAULT_INT); }
-    static int32_t LoadInt(SaveKeys key, int32_t defaultValue) { return Load(key, defaultValue); }
-    static int32_t LoadInt(SaveKeys key, const SaveParams& param) {
-        return Load(key, DEFAULT_INT, param);
-    }
-    static int32_t LoadInt(SaveKeys key, int32_t defaultValue, const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static int64_t LoadLong(SaveKeys key) { return Load(key, DEFAULT_LONG); }
-    static int64_t LoadLong(SaveKeys key, int64_t defaultValue) { return Load(key, defaultValue); }
-    static int64_t LoadLong(SaveKeys key, const SaveParams& param) {
-        return Load(key, DEFAULT_LONG, param);
-    }
-    static int64_t LoadLong(SaveKeys key, int64_t defaultValue, const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static float LoadFloat(SaveKeys key) { return Load(key, DEFAULT_FLOAT); }
-    static float LoadFloat(SaveKeys key, float defaultValue) { return Load(key, defaultValue); }
-    static float LoadFloat(SaveKeys key, const SaveParams& param) {
-        return Load(key, DEFAULT_FLOAT, param);
-    }
-    static float LoadFloat(SaveKeys key, float defaultValue, const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static double LoadDouble(SaveKeys key) { return Load(key, DEFAULT_DOUBLE); }
-    static double LoadDouble(SaveKeys key, double defaultValue) { return Load(key, defaultValue); }
-    static double LoadDouble(SaveKeys key, const SaveParams& param) {
-        return Load(key, DEFAULT_DOUBLE, param);
-    }
-    static double LoadDouble(SaveKeys key, double defaultValue, const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static std::string LoadString(SaveKeys key) { return Load(key, DEFAULT_STRING); }
-    static std::string LoadString(SaveKeys key, const std::string& defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static std::string LoadString(SaveKeys key, const SaveParams& param) {
-        return Load(key, DEFAULT_STRING, param);
-    }
-    static std::string LoadString(SaveKeys key, const std::string& defaultValue,
-                                  const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static Engine::Vector2 LoadVector2(SaveKeys key) { return Load(key, DefaultVector2); }
-    static Engine::Vector2 LoadVector2(SaveKeys key, Engine::Vector2 defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static Engine::Vector2 LoadVector2(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultVector2, param);
-    }
-    static Engine::Vector2 LoadVector2(SaveKeys key, Engine::Vector2 defaultValue,
-                                       const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static Engine::Vector2Int LoadVector2Int(SaveKeys key) { return Load(key, DefaultVector2Int); }
-    static Engine::Vector2Int LoadVector2Int(SaveKeys key, Engine::Vector2Int defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static Engine::Vector2Int LoadVector2Int(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultVector2Int, param);
-    }
-    static Engine::Vector2Int LoadVector2Int(SaveKeys key, Engine::Vector2Int defaultValue,
-                                             const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static Engine::Vector3 LoadVector3(SaveKeys key) { return Load(key, DefaultVector3); }
-    static Engine::Vector3 LoadVector3(SaveKeys key, Engine::Vector3 defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static Engine::Vector3 LoadVector3(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultVector3, param);
-    }
-    static Engine::Vector3 LoadVector3(SaveKeys key, Engine::Vector3 defaultValue,
-                                       const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static Engine::Vector3Int LoadVector3Int(SaveKeys key) { return Load(key, DefaultVector3Int); }
-    static Engine::Vector3Int LoadVector3Int(SaveKeys key, Engine::Vector3Int defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static Engine::Vector3Int LoadVector3Int(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultVector3Int, param);
-    }
-    static Engine::Vector3Int LoadVector3Int(SaveKeys key, Engine::Vector3Int defaultValue,
-                                             const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static Engine::Quaternion LoadQuaternion(SaveKeys key) { return Load(key, DefaultQuaternion); }
-    static Engine::Quaternion LoadQuaternion(SaveKeys key, Engine::Quaternion defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static Engine::Quaternion LoadQuaternion(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultQuaternion, param);
-    }
-    static Engine::Quaternion LoadQuaternion(SaveKeys key, Engine::Quaternion defaultValue,
-                                             const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static Engine::Color LoadColor(SaveKeys key) { return Load(key, DefaultColor); }
-    static Engine::Color LoadColor(SaveKeys key, Engine::Color defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static Engine::Color LoadColor(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultColor, param);
-    }
-    static Engine::Color LoadColor(SaveKeys key, Engine::Color defaultValue,
-                                   const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
-
-    static DateTime LoadDateTime(SaveKeys key) { return Load(key, DefaultDateTime()); }
-    static DateTime LoadDateTime(SaveKeys key, DateTime defaultValue) {
-        return Load(key, defaultValue);
-    }
-    static DateTime LoadDateTime(SaveKeys key, const SaveParams& param) {
-        return Load(key, DefaultDateTime(), param);
-    }
-    static DateTime LoadDateTime(SaveKeys key, DateTime defaultValue, const SaveParams& param) {
-        return Load(key, defaultValue, param);
-    }
+    // The families by name: LoadInt(key), LoadInt(key, param), LoadInt(key, default) and
+    // LoadInt(key, default, param); without a default the family's own is used.
+    template <SaveValue T>
+    struct TypedLoad {
+        T operator()(SaveKeys key, const SaveParams& param = {}) const {
+            return Load(key, FamilyDefault<T>(), param);
+        }
+        T operator()(SaveKeys key, const T& defaultValue, const SaveParams& param = {}) const {
+            return Load(key, defaultValue, param);
+        }
+    };
+    static constexpr TypedLoad<bool> LoadBool{};
+    static constexpr TypedLoad<int32_t> LoadInt{};
+    static constexpr TypedLoad<int64_t> LoadLong{};
+    static constexpr TypedLoad<float> LoadFloat{};
+    static constexpr TypedLoad<double> LoadDouble{};
+    static constexpr TypedLoad<std::string> LoadString{};
+    static constexpr TypedLoad<Engine::Vector2> LoadVector2{};
+    static constexpr TypedLoad<Engine::Vector2Int> LoadVector2Int{};
+    static constexpr TypedLoad<Engine::Vector3> LoadVector3{};
+    static constexpr TypedLoad<Engine::Vector3Int> LoadVector3Int{};
+    static constexpr TypedLoad<Engine::Quaternion> LoadQuaternion{};
+    static constexpr TypedLoad<Engine::Color> LoadColor{};
+    static constexpr TypedLoad<DateTime> LoadDateTime{};
 
     template <SaveRecord T>
-    static T LoadStruct(SaveKeys key) {
-        return Load(key, T{});
+    static T LoadStruct(SaveKeys key, const SaveParams& param = {}) {
+        return Load<T>(key, param);
     }
     template <SaveRecord T>
-    static T LoadStruct(SaveKeys key, const T& defaultValue) {
-        return Load(key, defaultValue);
-    }
-    template <SaveRecord T>
-    static T LoadStruct(SaveKeys key, const SaveParams& param) {
-        return Load(key, T{}, param);
-    }
-    template <SaveRecord T>
-    static T LoadStruct(SaveKeys key, const T& defaultValue, const SaveParams& param) {
+    static T LoadStruct(SaveKeys key, const T& defaultValue, const SaveParams& param = {}) {
         return Load(key, defaultValue, param);
+    }
+
+    // The default of the loads that take none.
+    template <SaveValue T>
+    static T FamilyDefault() {
+        if constexpr (std::is_same_v<T, bool>)
+            return DEFAULT_BOOL;
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return DEFAULT_INT;
+        else if constexpr (std::is_same_v<T, int64_t>)
+            return DEFAULT_LONG;
+        else if constexpr (std::is_same_v<T, float>)
+            return DEFAULT_FLOAT;
+        else if constexpr (std::is_same_v<T, double>)
+            return DEFAULT_DOUBLE;
+        else if constexpr (std::is_same_v<T, Engine::Color>)
+            return DefaultColor;
+        else if constexpr (std::is_same_v<T, Engine::Quaternion>)
+            return DefaultQuaternion;
+        else if constexpr (std::is_same_v<T, DateTime>)
+            return DefaultDateTime();
+        else
+            return T{};  // the empty text and the zero vectors
     }
 
     // --- the two primitives every typed access goes through
@@ -311,7 +221,9 @@ private:
                                                const SaveParams& param);
     static void LogUnreadable(SaveKeys key, SaveDataType requirement, std::string_view reason);
     static void LogError(std::string_view message);
+    static void OnFrame(float deltaTime);
 
+    static inline DelayedWrite _delayedWrite;
     static inline std::map<SaveKeys, SaveConfig> _configMap;
     static inline SaveData _saveData;
     static inline bool _mustSave = false;
@@ -324,7 +236,7 @@ T SaveSystem::Load(SaveKeys key, const T& defaultValue, const SaveParams& param)
     if (!text) return defaultValue;
     T record{};
     std::string error;
-    if (Engine::Json::Deserialize(*text, record, &error)) return record;
+    if (ZeroRecord::Read(*text, record, &error)) return record;
     LogUnreadable(key, REQUIREMENT_STRUCT, error.empty() ? "a field has the wrong type" : error);
     return defaultValue;
 }

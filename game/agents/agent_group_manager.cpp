@@ -66,6 +66,20 @@ int AgentGroupManager::FirstPopulation() const {
     return leveling ? leveling->GetGroupPopulation(0) : 0;
 }
 
+AgentGroupLimits AgentGroupManager::RestoreLimits() const {
+    AgentGroupLimits limits;
+    if (auto* leveling = AgentLevelingManager::Instance()) {
+        limits.maxColoringIndex =
+            std::max(leveling->MaxColoringIndex(AgentLevelingManager::COLORING_LEVEL_INDEX), 0);
+        for (int i = 0; i <= leveling->MaxLevelingIndex(); ++i)
+            limits.populations.push_back(leveling->GetGroupPopulation(i));
+    }
+    // What the game itself can leave in the tray: its capacity, and the one help group that may
+    // go past it. No file can pile up more.
+    limits.trayRoom = ShowLimit() + std::max(FirstPopulation(), 0);
+    return limits;
+}
+
 int AgentGroupManager::AgentCountLimit() const {
     auto* area = AreaExpandingManager::Instance();
     return area ? area->GetAgentCountLimit() : 0;
@@ -399,6 +413,7 @@ void AgentGroupManager::OnAreaExpanded() {
 void AgentGroupManager::OnAreaExpandValuesCreated() {
     if (_isInitialized || !_agentGenerator) return;
     OnAreaExpanded();
+    _agentGroupSave->Sanitize(RestoreLimits());
     for (AgentGroup* group :
          _agentGenerator->SpawnGroupsFromData(_agentGroupSave->GetAgentGroupDataList())) {
         group->DontUsePropeller();

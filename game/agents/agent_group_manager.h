@@ -108,6 +108,7 @@ private:
     void RebuildDefaultMergeGroups() { _defaultMergeGroups.assign(size_t(groupCount), -1); }
     int FirstPopulation() const;
     int AgentCountLimit() const;
+    AgentGroupLimits RestoreLimits() const;
     // The population of a gift group of this level (clamped as such gifts are).
     int PopulationOf(int levelingIndex) const;
     // Whether the tray can show `jellies` more; logs what is held back when it cannot.

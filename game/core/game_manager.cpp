@@ -7,6 +7,7 @@
 #include "game/analytics/morvane_events.h"
 #include "game/events/game_events.h"
 #include "platform/engine/runtime.h"
+#include "platform/storage/crash_points.h"
 
 namespace Game {
 
@@ -48,10 +49,8 @@ void GameManager::LevelCompleted() {
 // The level system's own index moves only with the scene change, so everything this scene still
 // saves belongs to the level being left.
 void GameManager::StoreNextLevel() {
-    const int index = LevelSystem::LevelIndex();
-    const bool moves = LevelSystem::HasNextLevel() ||
-                       LevelSystem::LoopType() == KelvraCore::Leveling::LevelingLoopType::Loop;
-    SaveSystem::Save(SaveKeys::CurrentLevelIndex, moves ? index + 1 : index);
+    Engine::Storage::CrashPoints::Reached("level_change/paid");
+    SaveSystem::Save(SaveKeys::CurrentLevelIndex, LevelSystem::NextLevelIndex());
     SaveSystem::WriteSaveDataToFile();
 }
 

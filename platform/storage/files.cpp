@@ -11,10 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/storage/crash_points.h"
+
 namespace Engine::Storage {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool simulatedFullDisk = false;
 
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -102,7 +106,7 @@ bool SyncFolder(const std::string& folder, std::string* error) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, std::string* error) {
+std::optional<std::string> ReadFile(const std::string& path, std::string* error, size_t maxBytes) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
         SetError(error, "cannot open " + path + ": " + Reason(errno));
@@ -118,6 +122,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error)
             return std::nullopt;
         }
         if (got == 0) break;
+        if (contents.size() + static_cast<size_t>(got) > maxBytes) {
+            SetError(error, "cannot read " + path + ": it is larger than " +
+                                std::to_string(maxBytes) + " bytes");
+            return std::nullopt;
+        }
         contents.append(buffer.data(), static_cast<size_t>(got));
     }
     return contents;
@@ -134,7 +143,19 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     }
     TemporaryFile temporary(name.data());
 
-    if (!WriteAll(file.get(), contents)) {
+    if (simulatedFullDisk) {
+        WriteAll(file.get(), contents.substr(0, contents.size() / 2));
+        errno = ENOSPC;
+        SetError(error, "cannot write " + temporary.path() + ": " + Reason(errno));
+        return false;
+    }
+    if (!WriteAll(file.get(), contents.substr(0, contents.size() / 2))) {
+        SetError(error, "cannot write " + temporary.path() + ": " + Reason(errno));
+        return false;
+    }
+    // A test can stop the game here, with half the new file on disk, and kill it.
+    CrashPoints::Reached("write/" + fs::path(path).filename().string());
+    if (!WriteAll(file.get(), contents.substr(contents.size() / 2))) {
         SetError(error, "cannot write " + temporary.path() + ": " + Reason(errno));
         return false;
     }
@@ -152,6 +173,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     }
     temporary.Keep();
     return SyncFolder(FolderOf(path), error);
+}
+
+void SimulateFullDisk(bool full) {
+    simulatedFullDisk = full;
 }
 
 bool Exists(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,14 @@
 // failure comes back with a message naming the file and the reason, for the log.
 namespace Engine::Storage {
 
-// The whole content of the file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
+// Larger files are refused rather than read: the game's files are a few kilobytes, and no file
+// may make it allocate without bound.
+inline constexpr size_t kMaxFileBytes = 64u << 20;
+
+// The whole content of the file, or nothing when it cannot be opened or read or is larger than
+// maxBytes.
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr,
+                                    size_t maxBytes = kMaxFileBytes);
 
 // Replaces the file with the contents so that, whatever happens to the process or the device in
 // between, the path holds either the old or the new complete file: the contents go to a temporary
@@ -20,6 +27,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents,
                      std::string* error = nullptr);
 
 bool Exists(const std::string& path);
+
+// While set, every WriteFileAtomic fails as on a full disk: part of the temporary file is written,
+// the write reports "No space left on device", and the target stays as it was. For the tests of
+// what the game does when its data folder is full or read-only.
+void SimulateFullDisk(bool full);
 
 // True when the file is gone afterwards (also when there was none).
 bool Delete(const std::string& path, std::string* error = nullptr);

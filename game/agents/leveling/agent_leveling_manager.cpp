@@ -1,5 +1,7 @@
 #include "game/agents/leveling/agent_leveling_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +41,19 @@ void AgentLevelingManager::Init(AgentLevelingDataSet dataSet) {
     _dataSet = std::move(dataSet);
     _newColorUnlockingCounts = RemoteManager::GetNewColorUnlockingCounts();
     _agentGroupPopulations = RemoteManager::GetGroupPopulations();
+    // Every purchase, gift and restored group is made of this many jellies: a remote value out of
+    // range would make the game allocate without bound, or make groups of nothing.
+    bool clamped = false;
+    for (int& population : _agentGroupPopulations) {
+        const int kept = std::clamp(population, 1, MAX_GROUP_POPULATION);
+        clamped = clamped || kept != population;
+        population = kept;
+    }
+    if (clamped)
+        Engine::Log::Warning(fmt::format(
+            "AgentLevelingManager: the remote group populations hold values outside 1 to {0}; "
+            "they are read as clamped into that range.",
+            MAX_GROUP_POPULATION));
     _agentGroupPriceMultipliers = RemoteManager::GetGroupPriceMultipliers();
     _agentGroupDiamondEarnings = RemoteManager::GetDiamondEarnings();
     _lastRandomColoringIndex = -1;
@@ -56,6 +71,7 @@ void AgentLevelingManager::Init(AgentLevelingDataSet dataSet) {
 
     _agentLevelingSave =
         std::make_unique<AgentLevelingSave>(LevelSystem::Level(), _startColorIndex);
+    if (colorCount > 0) _agentLevelingSave->KeepWithin(colorCount - 1);
     SetBarValues();
 }
 

@@ -21,6 +21,8 @@ class AgentLevelingManager : public Singleton<AgentLevelingManager> {
 public:
     static constexpr float COST_PER_AGENT = 1.0f;
     static constexpr int32_t COLORING_LEVEL_INDEX = 0;
+    // The most jellies one group may have, whatever the remote configuration says.
+    static constexpr int32_t MAX_GROUP_POPULATION = 1000;
 
     // Reads the tuning lists and the level's data set, loads the colour progress, shows the bar.
     void Init();

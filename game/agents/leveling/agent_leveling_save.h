@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "core/save/feature_save.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_params.h"
 #include "platform/json/fields.h"
@@ -24,10 +25,10 @@ struct AgentLevelingSaveData {
 };
 
 // The colour progress in the save store, per level and variant "Main".
-class AgentLevelingSave {
+class AgentLevelingSave
+    : public KelvraCore::Save::FeatureSave<AgentLevelingSaveData,
+                                           KelvraCore::Save::SaveKeys::AgentLeveling> {
 public:
-    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY =
-        KelvraCore::Save::SaveKeys::AgentLeveling;
     static constexpr const char* VARIANT = "Main";
 
     // Loads the level's record; a level without one starts at defaultReachedColoringIndex.
@@ -35,13 +36,11 @@ public:
 
     int32_t ReachedColoringIndex() const { return _saveData.reachedColoringIndex; }
     int32_t CollectCount() const { return _saveData.collectCount; }
+    // A record from a damaged or edited file is brought within the level's colours (and a
+    // collect count that no sum can overflow), with one warning, and stored.
+    void KeepWithin(int32_t maxColoringIndex);
     // Sets both and stores the record.
     void UpdateColoring(int32_t reachedColoringIndex, int32_t collectCount);
-    void Save() const;
-
-private:
-    AgentLevelingSaveData _saveData;
-    KelvraCore::Save::SaveParams _saveParams;
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "core/save/feature_save.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_params.h"
 #include "platform/json/fields.h"
@@ -20,10 +21,10 @@ struct AreaExpandingSaveData {
 };
 
 // The expansion step in the save store, per level and variant "Main".
-class AreaExpandingSave {
+class AreaExpandingSave
+    : public KelvraCore::Save::FeatureSave<AreaExpandingSaveData,
+                                           KelvraCore::Save::SaveKeys::AreaExpanding> {
 public:
-    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY =
-        KelvraCore::Save::SaveKeys::AreaExpanding;
     static constexpr const char* VARIANT = "Main";
 
     explicit AreaExpandingSave(int32_t level);
@@ -31,11 +32,6 @@ public:
     int32_t Index() const { return _saveData.index; }
     // Sets and stores the step.
     void SetIndex(int32_t index);
-    void Save() const;
-
-private:
-    AreaExpandingSaveData _saveData;
-    KelvraCore::Save::SaveParams _saveParams;
 };
 
 }  // namespace Game

@@ -1,14 +1,14 @@
 #include "game/economy/selling/sell_area_save.h"
 
-#include "core/save/save_system.h"
+#include "core/save/feature_save_impl.h"
+
+template class KelvraCore::Save::FeatureSave<Game::SellAreaSaveData,
+                                             KelvraCore::Save::SaveKeys::SellArea>;
 
 namespace Game {
 
-using KelvraCore::Save::SaveSystem;
-
-SellAreaSave::SellAreaSave(int32_t level) : _saveParams(level, VARIANT) {
-    _saveData = SaveSystem::LoadStruct(SAVE_KEY, SellAreaSaveData{}, _saveParams);
-}
+SellAreaSave::SellAreaSave(int32_t level)
+    : FeatureSave(SellAreaSaveData{}, KelvraCore::Save::SaveParams(level, VARIANT)) {}
 
 void SellAreaSave::SetReachedLevelingIndex(int32_t levelingIndex) {
     _saveData.reachedLevelingIndex = levelingIndex;
@@ -23,10 +23,6 @@ int32_t SellAreaSave::SoldCount(int32_t levelingIndex) const {
 void SellAreaSave::AddSold(int32_t levelingIndex) {
     _saveData.soldCountsByLevelingIndex[levelingIndex] += 1;
     Save();
-}
-
-void SellAreaSave::Save() const {
-    SaveSystem::Save(SAVE_KEY, _saveData, _saveParams);
 }
 
 }  // namespace Game

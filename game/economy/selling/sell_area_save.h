@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/helpers/serializable_dictionary.h"
+#include "core/save/feature_save.h"
 #include "core/save/save_keys.h"
 #include "core/save/save_params.h"
 #include "platform/json/fields.h"
@@ -24,9 +25,9 @@ struct SellAreaSaveData {
 };
 
 // The sale statistics in the save store, per level and variant "Main".
-class SellAreaSave {
+class SellAreaSave
+    : public KelvraCore::Save::FeatureSave<SellAreaSaveData, KelvraCore::Save::SaveKeys::SellArea> {
 public:
-    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY = KelvraCore::Save::SaveKeys::SellArea;
     static constexpr const char* VARIANT = "Main";
 
     explicit SellAreaSave(int32_t level);
@@ -38,13 +39,6 @@ public:
     int32_t SoldCount(int32_t levelingIndex) const;
     // Counts one more sold group of the leveling index and stores the record.
     void AddSold(int32_t levelingIndex);
-    void Save() const;
-
-    const SellAreaSaveData& Data() const { return _saveData; }
-
-private:
-    SellAreaSaveData _saveData;
-    KelvraCore::Save::SaveParams _saveParams;
 };
 
 }  // namespace Game

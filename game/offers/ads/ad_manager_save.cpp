@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "core/save/save_system.h"
+#include "core/save/feature_save_impl.h"
 #include "platform/engine/log.h"
+
+template class KelvraCore::Save::FeatureSave<Game::AdManagerSaveData,
+                                             KelvraCore::Save::SaveKeys::AdManager>;
 
 namespace Game {
 
-using KelvraCore::Save::SaveSystem;
-
-AdManagerSave::AdManagerSave() {
-    _saveData = SaveSystem::LoadStruct(SAVE_KEY, AdManagerSaveData{});
+AdManagerSave::AdManagerSave() : FeatureSave(AdManagerSaveData{}) {
     if (_saveData.rewardedVideoWatchedCount < 0) {
         Engine::Log::Error(
             fmt::format("AdManagerSave: the stored watched count {0} is negative; "
@@ -23,10 +23,6 @@ AdManagerSave::AdManagerSave() {
 void AdManagerSave::SetRewardedVideoWatchedCount(int32_t count) {
     _saveData.rewardedVideoWatchedCount = count;
     Save();
-}
-
-void AdManagerSave::Save() const {
-    SaveSystem::Save(SAVE_KEY, _saveData);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "core/save/feature_save.h"
 #include "core/save/save_keys.h"
 #include "platform/json/fields.h"
 
@@ -20,19 +21,14 @@ struct AdManagerSaveData {
 };
 
 // The ad manager's record in the save store; loaded when created.
-class AdManagerSave {
+class AdManagerSave : public KelvraCore::Save::FeatureSave<AdManagerSaveData,
+                                                           KelvraCore::Save::SaveKeys::AdManager> {
 public:
-    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY = KelvraCore::Save::SaveKeys::AdManager;
-
     AdManagerSave();
 
     int32_t RewardedVideoWatchedCount() const { return _saveData.rewardedVideoWatchedCount; }
     // Sets and stores the count.
     void SetRewardedVideoWatchedCount(int32_t count);
-    void Save() const;
-
-private:
-    AdManagerSaveData _saveData;
 };
 
 }  // namespace Game

@@ -2,15 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/save/save_system.h"
+#include "core/save/feature_save_impl.h"
 #include "platform/engine/log.h"
 
-namespace Game::Timer {
+template class KelvraCore::Save::FeatureSave<Game::Timer::GameTimerSaveData,
+                                             KelvraCore::Save::SaveKeys::GameTimer>;
 
-using KelvraCore::Save::SaveSystem;
+namespace Game::Timer {
 
 namespace {
 
@@ -20,8 +22,7 @@ void LogDamage(const std::string& what) {
 
 }  // namespace
 
-GameTimerSave::GameTimerSave() {
-    _saveData = SaveSystem::LoadStruct(SAVE_KEY, GameTimerSaveData{});
+GameTimerSave::GameTimerSave() : FeatureSave(GameTimerSaveData{}) {
     if (_saveData.saveVersion == 0) Migrate();
     Sanitize();
 }
@@ -35,7 +36,10 @@ void GameTimerSave::Migrate() {
         LogDamage(fmt::format("the old total {0} is not a play time; it is read as 0", total));
         total = 0.f;
     }
-    _saveData.gameTimeInSeconds = static_cast<int32_t>(total);
+    // A record can only hold whole seconds beside the old total if a later version wrote them:
+    // play time is never given back.
+    _saveData.gameTimeInSeconds =
+        std::max(static_cast<int32_t>(total), _saveData.gameTimeInSeconds);
     _saveData.totalGameTime = -1.f;
     _saveData.levelTimeInSeconds = {{0, _saveData.gameTimeInSeconds}};
     _saveData.saveVersion = GameTimerSaveData::kCurrentVersion;
@@ -69,10 +73,6 @@ void GameTimerSave::SetLevelTimeInSeconds(int32_t seconds) {
 void GameTimerSave::SetLevelIndex(int32_t levelIndex) {
     _levelIndex = levelIndex;
     if (_saveData.levelTimeInSeconds.Add(levelIndex, 0)) Save();
-}
-
-void GameTimerSave::Save() const {
-    SaveSystem::Save(SAVE_KEY, _saveData);
 }
 
 }  // namespace Game::Timer

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/helpers/serializable_dictionary.h"
+#include "core/save/feature_save.h"
 #include "core/save/save_keys.h"
 #include "platform/json/fields.h"
 
@@ -32,10 +33,9 @@ struct GameTimerSaveData {
 
 // The play-time record in the save store. Loading brings a version-0 record up to date (and
 // stores it). The setters change the record in memory; Save() stores it.
-class GameTimerSave {
+class GameTimerSave : public KelvraCore::Save::FeatureSave<GameTimerSaveData,
+                                                           KelvraCore::Save::SaveKeys::GameTimer> {
 public:
-    static constexpr KelvraCore::Save::SaveKeys SAVE_KEY = KelvraCore::Save::SaveKeys::GameTimer;
-
     GameTimerSave();
 
     int32_t GameTimeInSeconds() const { return _saveData.gameTimeInSeconds; }
@@ -47,15 +47,11 @@ public:
     int32_t LevelIndex() const { return _levelIndex; }
     // A level seen for the first time gets an entry of 0, stored at once.
     void SetLevelIndex(int32_t levelIndex);
-    void Save() const;
-
-    const GameTimerSaveData& Data() const { return _saveData; }
 
 private:
     void Migrate();
     void Sanitize();
 
-    GameTimerSaveData _saveData;
     int32_t _levelIndex = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 
 #include "core/events/core_events.h"
@@ -140,6 +141,84 @@ TEST_F(LevelSystemTest, NextLevelWritesTheSaveWaitsAFrameThenReloads) {
     rt->Step(0.f);
     EXPECT_EQ(LevelSystem::LevelIndex(), 0);
     CoreEvents::BeforeNewLevelLoading.RemoveListener(onBefore);
+}
+
+// A damaged or edited save may hold any int: the game starts on the nearest valid level, says so
+// once, and every level number made from it stays in range.
+TEST_F(LevelSystemTest, ASavedIndexOutOfRangeStartsAtTheNearestValidLevelWithOneWarning) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct Case {
+        int loopType, saved, expectIndex;
+    } cases[] = {
+        {1, kMax, LevelSystem::MAX_LEVEL_INDEX},
+        {1, LevelSystem::MAX_LEVEL_INDEX + 1, LevelSystem::MAX_LEVEL_INDEX},
+        {1, -1, 0},
+        {1, kMin, 0},
+        {0, kMax, 2},
+        {0, 3, 2},
+        {0, kMin, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "loop " << c.loopType << " saved " << c.saved);
+        {
+            auto rt = Start(c.loopType);
+            SaveSystem::Save(SaveKeys::CurrentLevelIndex, c.saved);
+            ASSERT_TRUE(SaveSystem::ForceToWriteSaveData());
+        }
+        Engine::Log::Capture log;
+        auto rt = Start(c.loopType);
+        EXPECT_EQ(LevelSystem::LevelIndex(), c.expectIndex);
+        EXPECT_EQ(LevelSystem::Level(), c.expectIndex + 1);
+        EXPECT_EQ(SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex), c.expectIndex);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, Engine::Log::Level::Warning);
+        EXPECT_NE(log.Lines()[0].text.find(std::to_string(c.saved)), std::string::npos);
+
+        // Moving on from the last valid level stays there.
+        rt->Step(0.f);
+        LevelSystem::NextLevel();
+        rt->Step(0.f);
+        rt->Step(0.f);
+        EXPECT_LE(LevelSystem::LevelIndex(), LevelSystem::LastValidIndex());
+        EXPECT_GT(LevelSystem::Level(), 0);
+        EXPECT_EQ(LevelSystem::NextLevelIndex(),
+                  std::min(LevelSystem::LevelIndex() + 1, LevelSystem::LastValidIndex()));
+        LevelSystem::ResetState();
+        SaveSystem::ResetState();
+        fs::remove(dir / "save");
+    }
+}
+
+// Whichever way a level change starts, the moved index is on disk before the next level loads:
+// a game killed while it loads starts on the new level.
+TEST_F(LevelSystemTest, EveryLevelChangeWritesTheMovedIndexBeforeTheSceneReloads) {
+    auto rt = Start(1);
+    rt->Step(0.f);
+    int onDisk = -1;
+    const int listener = rt->AddSceneLoadedListener([&](const Engine::Scene&) {
+        SaveSystem::ResetState();  // what a game killed now finds on its next start
+        KelvraCore::Save::SaveConfig levelIndex;
+        SaveSystem::Initialize({levelIndex}, (dir / "save").string());
+        onDisk = SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex, -1);
+    });
+    const struct {
+        void (*change)();
+        int expect;
+    } changes[] = {{&LevelSystem::NextLevel, 1},
+                   {&LevelSystem::NextLevel, 2},
+                   {&LevelSystem::PreviousLevel, 1},
+                   {&LevelSystem::RetryLevel, 1},
+                   {&LevelSystem::ResetLevels, 0}};
+    for (const auto& c : changes) {
+        onDisk = -1;
+        c.change();
+        rt->Step(0.f);
+        rt->Step(0.f);
+        EXPECT_EQ(LevelSystem::LevelIndex(), c.expect);
+        EXPECT_EQ(onDisk, c.expect);
+    }
+    rt->RemoveSceneLoadedListener(listener);
 }
 
 TEST_F(LevelSystemTest, ASavedIndexIsResumedAndAnEmptyOrderLeavesTheSystemUninitialised) {

@@ -70,7 +70,7 @@ TEST_F(SaveSystemTest, LevelsAndVariantsKeepTheirOwnEntries) {
         EXPECT_EQ(SaveSystem::LoadStruct<GroupRecord>(SaveKeys::ElevatorFeature, SaveParams(2)),
                   other);
         EXPECT_EQ(SaveSystem::LoadStruct<GroupRecord>(SaveKeys::ElevatorFeature, SaveParams(1)),
-                  GroupRecord{});
+                  (GroupRecord{{}, ""}));
         EXPECT_TRUE(capture.Lines().empty());
     }
 }
@@ -78,10 +78,18 @@ TEST_F(SaveSystemTest, LevelsAndVariantsKeepTheirOwnEntries) {
 TEST_F(SaveSystemTest, ARecordTakesOnlyWhatItsTextHolds) {
     SaveSystem::SaveObject(SaveKeys::Tutorial, SaveDataType::Struct, SaveParams(1, "Main"),
                            std::string(R"({"levels":[4]})"));
-    // The missing name is a fresh record's, not the default's.
+    // The missing name is at zero: neither the default's nor a fresh record's "unnamed".
     EXPECT_EQ(SaveSystem::LoadStruct(SaveKeys::Tutorial, GroupRecord{{9}, "given"},
                                      SaveParams(1, "Main")),
-              (GroupRecord{{4}, "unnamed"}));
+              (GroupRecord{{4}, ""}));
+    // Lists of records: each element's missing fields are at zero too.
+    SaveSystem::SaveObject(SaveKeys::Tutorial, SaveDataType::Struct, SaveParams(1, "Main"),
+                           std::string(R"({"groups":[{"levels":[2]},{"name":"b"}]})"));
+    EXPECT_EQ(SaveSystem::LoadStruct<GroupList>(SaveKeys::Tutorial, SaveParams(1, "Main")).groups,
+              (std::vector<GroupRecord>{{{2}, ""}, {{}, "b"}}));
+    // Nothing stored and no default given: the zero record.
+    EXPECT_EQ(SaveSystem::LoadStruct<GroupRecord>(SaveKeys::Tutorial, SaveParams(2, "Main")),
+              (GroupRecord{{}, ""}));
 
     for (const char* text : {"not json", R"({"levels":"four"})", "[1]"}) {
         SCOPED_TRACE(text);
@@ -121,7 +129,7 @@ TEST_F(SaveSystemTest, DeleteSaveDataEmptiesMemoryAndFile) {
     EXPECT_FALSE(SaveSystem::MustSave());
     EXPECT_EQ(SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex, -3), -3);
     EXPECT_EQ(SaveSystem::LoadStruct<GroupRecord>(SaveKeys::AgentGroups, SaveParams(1, "Main")),
-              GroupRecord{});
+              (GroupRecord{{}, ""}));
     Restart();
     EXPECT_EQ(SaveSystem::LoadInt(SaveKeys::CurrentLevelIndex, -3), -3);
 }
@@ -141,7 +149,9 @@ TEST_F(SaveSystemTest, AnUnusableFileIsLoggedKeptAsideAndReplacedAtTheNextTrigge
     const std::string whole = FileText();
 
     const std::string cases[] = {whole.substr(0, whole.size() / 2), "", "\x01garbage",
-                                 R"({"saveParamsMap":{"keys":"zero","values":[]}})"};
+                                 R"({"saveParamsMap":{"keys":"zero","values":[]}})",
+                                 // JSON, but not a save: without its map it is kept aside too.
+                                 R"({"a":{"a":{"a":{}}}})", "{}", "[]", "7"};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         PutFileText(text);
@@ -166,7 +176,7 @@ TEST_F(SaveSystemTest, AFreshInstallLoadsDefaultsWithoutAWord) {
     EXPECT_EQ(SaveSystem::LoadStruct(SaveKeys::Diamond, DiamondRecord{1, 0, 0}),
               (DiamondRecord{1, 0, 0}));
     EXPECT_EQ(SaveSystem::LoadStruct<GroupRecord>(SaveKeys::AgentGroups, SaveParams(1, "Main")),
-              GroupRecord{});
+              (GroupRecord{{}, ""}));
     CoreEvents::OnUnfocusPauseQuit.Invoke();
     EXPECT_FALSE(fs::exists(path_));
     EXPECT_TRUE(capture.Lines().empty());

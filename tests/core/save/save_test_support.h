@@ -47,6 +47,14 @@ struct GroupRecord {
     }
 };
 
+struct GroupList {
+    std::vector<GroupRecord> groups;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{Engine::Json::Field{"groups", &GroupList::groups}};
+    }
+};
+
 inline std::vector<SaveConfig> AuthoredConfigs() {
     return SaveConfig::LoadAll(Engine::Resources{});
 }

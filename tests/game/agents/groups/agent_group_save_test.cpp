@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/save/save_system.h"
 #include "platform/engine/log.h"
@@ -60,6 +63,66 @@ TEST_F(AgentGroupSaveTest, MismatchedRecordsAreLoggedAndIgnored) {
                                 "AgentGroupSave.Update: groupMap does not contain key: 7",
                                 "AgentGroupSave.Remove: groupMap does not contain key: 7"}));
     EXPECT_EQ(save.GetAgentGroupDataList().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Game::AgentGroupLimits;
+using Game::AgentGroupSaveData;
+
+// Records out of range are dropped or clamped before a single jelly is made of them, with one
+// warning for the lot, and what is left is stored.
+TEST_F(AgentGroupSaveTest, RecordsOutOfRangeAreDroppedOrClampedAtLoadWithOneMessage) {
+    // Three leveling indices of 10, 20 and 40 jellies; colours 0 to 4; a tray that shows 100.
+    const AgentGroupLimits limits{4, {10, 20, 40}, 100};
+    const struct Case {
+        const char* name;
+        AgentGroupData stored;
+        std::optional<AgentGroupData> restored;
+    } cases[] = {
+        {"valid", {1, 0, 3, 10}, AgentGroupData{1, 0, 3, 10}},
+        {"two billion jellies", {2, 0, 1, 2'000'000'000}, AgentGroupData{2, 0, 1, 10}},
+        {"level 999, colour 999", {3, 999, 999, 5}, std::nullopt},
+        {"negative level", {4, -1, 0, 5}, std::nullopt},
+        {"colour 999 of level 0", {5, 0, 999, 10}, AgentGroupData{5, 0, 4, 10}},
+        {"negative colour of level 0", {6, 0, -7, 10}, AgentGroupData{6, 0, 0, 10}},
+        {"a colour on a level without colours", {7, 2, 3, 40}, AgentGroupData{7, 2, -1, 40}},
+        {"no jellies", {8, 1, -1, 0}, std::nullopt},
+        {"negative jellies", {9, 1, -1, -20}, std::nullopt},
+        {"an id other than its key", {77, 1, -1, 20}, AgentGroupData{10, 1, -1, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentGroupSaveData data;
+        const int32_t key = c.name == std::string("an id other than its key") ? 10 : c.stored.id;
+        data.groupMap.Add(key, c.stored);
+        SaveSystem::Save(SaveKeys::AgentGroups, data, KelvraCore::Save::SaveParams(1, "Main"));
+        AgentGroupSave save(1, "Main", 10);
+        Engine::Log::Capture log;
+        const int changed = save.Sanitize(limits);
+        const std::vector<AgentGroupData> expected =
+            c.restored ? std::vector{*c.restored} : std::vector<AgentGroupData>{};
+        EXPECT_EQ(save.GetAgentGroupDataList(), expected);
+        EXPECT_EQ(changed, c.restored == std::optional(c.stored) ? 0 : 1);
+        EXPECT_EQ(log.Lines().size(), changed ? 1u : 0u);
+        EXPECT_EQ(AgentGroupSave(1, "Main", 10).GetAgentGroupDataList(), expected)
+            << "the result is stored";
+    }
+}
+
+TEST_F(AgentGroupSaveTest, TheTrayNeverRestoresMoreThanItShows) {
+    AgentGroupSaveData data;
+    for (int32_t id = 0; id < 400; ++id) data.groupMap.Add(id, AgentGroupData{id, 0, 0, 10});
+    SaveSystem::Save(SaveKeys::AgentGroups, data, KelvraCore::Save::SaveParams(1, "Main"));
+    AgentGroupSave save(1, "Main", 10);
+    Engine::Log::Capture log;
+    EXPECT_EQ(save.Sanitize({4, {10, 20}, 125}), 388);
+    const auto kept = save.GetAgentGroupDataList();
+    ASSERT_EQ(kept.size(), 12u);
+    EXPECT_EQ(kept.front().id, 0);  // the first ones in their stored order
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace

@@ -241,6 +241,30 @@ TEST_F(AgentLevelingManagerTest, DeveloperLevelsCountFromTheStartColourAndAreCap
     EXPECT_TRUE(bars.back().visible);
 }
 
+// Numbers from the remote configuration and the save that count jellies or pick colours are
+// brought into range where they are read, once, with one warning each.
+TEST_F(AgentLevelingManagerTest, PopulationsAndSavedProgressOutOfRangeAreClampedOnce) {
+    UseRemote(R"({"group_populations":"2000000000/-5/30",)"
+              R"("new_color_unlocking_counts":"0/75/150"})");
+    Run(3);
+    KelvraCore::Save::SaveSystem::Save(Game::AgentLevelingSave::SAVE_KEY,
+                                       Game::AgentLevelingSaveData{999, 2'147'483'647},
+                                       KelvraCore::Save::SaveParams(1, "Main"));
+    Engine::Log::Capture log;
+    Run(3, 0, false, true);
+    EXPECT_EQ(manager->GetGroupPopulation(0), AgentLevelingManager::MAX_GROUP_POPULATION);
+    EXPECT_EQ(manager->GetGroupPopulation(1), 1);
+    EXPECT_EQ(manager->GetGroupPopulation(2), 30);
+    EXPECT_EQ(manager->ReachedColoringIndex(), manager->MaxColoringIndex(0));
+    EXPECT_GE(manager->CollectCount(), 0);
+    manager->Collect(100);  // no sum overflows
+    EXPECT_GE(manager->CollectCount(), 0);
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+        warnings += line.level == Engine::Log::Level::Warning ? 1 : 0;
+    EXPECT_EQ(warnings, 2);
+}
+
 TEST_F(AgentLevelingManagerTest, ColourProgressIsKeptPerLevel) {
     UseRemote(R"({"new_color_unlocking_counts":"0/75/150"})");
     Run(3, 0);

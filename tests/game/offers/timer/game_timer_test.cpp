@@ -40,6 +40,13 @@ TEST_F(GameTimerSaveTest, OldAndDamagedRecordsAreBroughtUpToDate) {
          {{0, 3599}},
          -1.f,
          false},
+        // Records from before versioning have no version field at all.
+        {"version 0, written before the version field",
+         R"({"totalGameTime":7265.25})",
+         7265,
+         {{0, 7265}},
+         -1.f,
+         false},
         {"version 0, negative",
          R"({"saveVersion":0,"totalGameTime":-5.0})",
          0,
@@ -197,10 +204,25 @@ TEST_F(GameTimerTest, CountingStartsFromTheStoredTotalsAndNeverBeforeThem) {
     EXPECT_EQ(timer->GameTimeInSeconds(), 5);
 }
 
+TEST_F(GameTimerTest, ASaveFromBeforeVersioningKeepsItsPlayTime) {
+    // The whole record as the first versions wrote it: a fractional total and nothing else.
+    SaveSystem::SaveObject(GameTimerSave::SAVE_KEY, SaveSystem::REQUIREMENT_STRUCT, {},
+                           std::string(R"({"totalGameTime":3599.6})"));
+    Restart();
+    Boot();
+    EXPECT_EQ(timer->GameTimeInSeconds(), 3599);
+    EXPECT_EQ(timer->LevelTimeInSeconds(), 3599);
+    timer->Advance(1.f);
+    EXPECT_EQ(timer->GameTimeInSeconds(), 3600);
+    EXPECT_EQ(timer->GameTimeInMinutes(), 60);
+    EXPECT_EQ(Stored().saveVersion, 1);
+    EXPECT_EQ(Stored().totalGameTime, -1.f);
+}
+
 TEST_F(GameTimerTest, ALongPlayedSaveStillCountsEveryFrame) {
     // About a week of play: a single-precision total would lose the frame times here.
     SaveSystem::SaveObject(GameTimerSave::SAVE_KEY, SaveSystem::REQUIREMENT_STRUCT, {},
-                           std::string(R"({"gameTimeInSeconds":600000,
+                           std::string(R"({"saveVersion":1,"gameTimeInSeconds":600000,
                                            "levelTimeInSeconds":{"keys":[0],"values":[10]}})"));
     Boot();
     Step(60 * 10);
