@@ -55,8 +55,7 @@ T* TextOf(Engine::GameObject& copy) {
 
 }  // namespace
 
-void SellAreaManager::Awake() {
-    Singleton<SellAreaManager>::Awake();
+void SellAreaManager::InstanceAwake() {
     Save();
 }
 

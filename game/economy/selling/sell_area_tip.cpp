@@ -15,8 +15,7 @@ using Events::GameEvents;
 using KelvraCore::Extensions::NumericExtensions::Remap;
 using KelvraCore::Extensions::NumericExtensions::ShortenNumber;
 
-void SellAreaTip::Awake() {
-    Singleton<SellAreaTip>::Awake();
+void SellAreaTip::InstanceAwake() {
     if (moneyCountText) _moneyRowY = moneyCountText->transform().localPosition.y;
     Hide();
 }
