@@ -60,6 +60,8 @@ std::string ReportText(const RunReport& r) {
         {"crowd_samples", r.crowdSamples},
         {"crowd_at_exit", CrowdJson(r.crowdAtExit)},
         {"levels_completed", std::move(levels)},
+        {"objects", r.objects},
+        {"memory", {{"rss_kb", r.rssKb}, {"peak_rss_kb", r.peakRssKb}}},
     };
     return j.dump(2) + "\n";
 }
