@@ -19,9 +19,6 @@ public:
         return found;
     }
 
-    // A copy that found another live instance at its creation step.
-    bool IsDuplicate() const { return duplicate_; }
-
 protected:
     // The creation step of the instance that stays; a duplicate never reaches it.
     virtual void InstanceAwake() {}
@@ -63,7 +60,7 @@ protected:
 
 private:
     static inline Engine::WeakRef<T> _instance;
-    bool duplicate_ = false;
+    bool duplicate_ = false;  // another live instance was found at the creation step
 };
 
 // A singleton that lives for the whole run: a root object kept across scene loads.
