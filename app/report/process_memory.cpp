@@ -9,16 +9,33 @@
 
 namespace App::Report {
 
-long ResidentKilobytes() {
+namespace {
+struct Statm {
+    long resident = 0;  // KiB
+    long shared = 0;    // KiB of it backed by files
+};
+
+Statm ReadStatm() {
 #if defined(__linux__)
-    // The second field of statm is the resident size in pages.
+    // Sizes in pages: total, resident, shared (file-backed), ...
     std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    if (!(statm >> size >> resident)) return 0;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    long size = 0, resident = 0, shared = 0;
+    if (!(statm >> size >> resident >> shared)) return {};
+    const long kb = sysconf(_SC_PAGESIZE) / 1024;
+    return {resident * kb, shared * kb};
 #else
-    return 0;
+    return {};
 #endif
+}
+}  // namespace
+
+long ResidentKilobytes() {
+    return ReadStatm().resident;
+}
+
+long AnonymousResidentKilobytes() {
+    const Statm m = ReadStatm();
+    return m.resident - m.shared;
 }
 
 long PeakResidentKilobytes() {

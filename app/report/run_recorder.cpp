@@ -164,6 +164,7 @@ void RunRecorder::SampleRun(const Engine::Runtime& runtime) {
     RunSample sample;
     sample.time = runtime.time().time;
     sample.rssKb = ResidentKilobytes();
+    sample.rssAnonKb = AnonymousResidentKilobytes();
     sample.objects = runtime.objectCount();
     sample.jellies = LiveJellies();
     sample.levelPeakJellies = levelPeakJellies_;
@@ -208,6 +209,7 @@ RunReport RunRecorder::Finish(const Engine::Runtime& runtime) const {
     r.frames = long(frameMs_.count());
     r.objects = runtime.objectCount();
     r.rssKb = ResidentKilobytes();
+    r.rssAnonKb = AnonymousResidentKilobytes();
     // The kernel updates its high-water mark lazily: it can lag the size just read.
     r.peakRssKb = std::max(PeakResidentKilobytes(), r.rssKb);
     r.sceneLoads = sceneLoads_;

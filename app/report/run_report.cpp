@@ -61,7 +61,8 @@ std::string ReportText(const RunReport& r) {
         {"crowd_at_exit", CrowdJson(r.crowdAtExit)},
         {"levels_completed", std::move(levels)},
         {"objects", r.objects},
-        {"memory", {{"rss_kb", r.rssKb}, {"peak_rss_kb", r.peakRssKb}}},
+        {"memory",
+         {{"rss_kb", r.rssKb}, {"rss_anon_kb", r.rssAnonKb}, {"peak_rss_kb", r.peakRssKb}}},
     };
     return j.dump(2) + "\n";
 }

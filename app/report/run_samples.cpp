@@ -16,6 +16,7 @@ std::string SampleLine(const RunSample& s) {
     const nlohmann::ordered_json j = {
         {"t", Milli(s.time)},
         {"rss_kb", s.rssKb},
+        {"rss_anon_kb", s.rssAnonKb},
         {"objects", s.objects},
         {"jellies", s.jellies},
         {"level_peak_jellies", s.levelPeakJellies},

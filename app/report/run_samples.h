@@ -13,6 +13,7 @@ namespace App::Report {
 struct RunSample {
     double time = 0.0;   // game time, seconds
     long rssKb = 0;      // resident memory
+    long rssAnonKb = 0;  // the process's own part of it
     size_t objects = 0;  // live objects of the engine, pooled ones included
     int jellies = 0;
     int levelPeakJellies = 0;  // most at once since the level's scene was built: its jelly pool
@@ -21,7 +22,7 @@ struct RunSample {
     size_t frames = 0;
 };
 
-// {"t":60.0,"rss_kb":31376,"objects":812,"jellies":190,"level_peak_jellies":250,"level":1,
+// {"t":60.0,"rss_kb":31376,"rss_anon_kb":18210,"objects":812,"jellies":190,"level_peak_jellies":250,"level":1,
 //  "frame_ms":{"mean":0.3,"p99":0.7,"max":2.1},"frames":3600}
 std::string SampleLine(const RunSample& sample);
 

@@ -33,7 +33,8 @@ TEST(RunSamplesTest, MemoryAndObjectsStayLevelAfterTheWarmUp) {
         const Json& s = samples[i];
         SCOPED_TRACE(s.dump());
         EXPECT_NEAR(s["t"].get<double>(), kEvery * double(i + 1), 1.0 / 60.0);
-        EXPECT_GT(s["rss_kb"].get<long>(), 0);
+        EXPECT_GT(s["rss_anon_kb"].get<long>(), 0);
+        EXPECT_LT(s["rss_anon_kb"].get<long>(), s["rss_kb"].get<long>());
         EXPECT_GE(s["level_peak_jellies"].get<int>(), s["jellies"].get<int>());
         EXPECT_GT(s["objects"].get<long>(), s["level_peak_jellies"].get<long>());
         const Json& f = s["frame_ms"];
@@ -50,7 +51,7 @@ TEST(RunSamplesTest, MemoryAndObjectsStayLevelAfterTheWarmUp) {
     ASSERT_GE(late.size(), 10u);
     for (size_t i = 0; i < late.size(); ++i) {
         const Json& s = *late[i];
-        const long rss = s["rss_kb"],
+        const long rss = s["rss_anon_kb"],
                    others = s["objects"].get<long>() - s["level_peak_jellies"].get<long>();
         if (i < late.size() / 2) {
             earlierRss = std::max(earlierRss, rss);
