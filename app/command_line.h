@@ -25,7 +25,9 @@ struct CommandLine {
     bool offline = false;
     std::string font;
     std::string log;
-    std::string report;  // the run's summary, written at exit
+    std::string report;         // the run's summary, written at exit
+    std::string samples;        // a JSON line of memory, objects and frame time every so often
+    double sampleSeconds = 60;  // of game time between two samples
 };
 
 struct ParseResult {

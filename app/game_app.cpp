@@ -112,7 +112,8 @@ int RunGame(const CommandLine& cl) {
 
     // Outlives the runtime, whose frame clock reports to it.
     std::optional<Report::RunRecorder> recorder;
-    if (!cl.report.empty()) recorder.emplace();
+    if (!cl.report.empty() || !cl.samples.empty())
+        recorder.emplace(Report::SampleOptions{cl.samples, cl.sampleSeconds});
 
     try {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,28 @@ double NearestRankPercentile(std::span<const float> ascending, double p);
 
 // Mean, 99th percentile and maximum of frame times; all 0 for no frames. Sorts its copy.
 FrameTimes SummariseFrameTimes(std::vector<float> milliseconds);
+
+// The frame times of a whole run in a fixed set of bins, so that a run of any length keeps the
+// same memory (a list of every frame of an eight-hour run would hold 1.7 million of them). Bins
+// are one microsecond wide below 2.048 ms and within 0.1 % of their value above; the mean and the
+// maximum are exact, the 99th percentile is the nearest rank's bin, at most the maximum.
+class FrameTimeHistogram {
+public:
+    FrameTimeHistogram();
+    void Add(float milliseconds);
+    size_t count() const { return count_; }
+    FrameTimes Summary() const;
+
+    // Bin index of a time in whole microseconds, and the smallest time (in ms) of a bin.
+    static size_t BinOf(uint64_t microseconds);
+    static double LowerEdgeMs(size_t bin);
+
+private:
+    std::vector<uint32_t> bins_;
+    size_t count_ = 0;
+    double sum_ = 0.0;
+    double max_ = 0.0;
+};
 
 // How the crowd looked, over samples or at one moment. With nothing measured the crowd holds
 // together and nothing overlaps.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/report/process_memory.h"
 #include "core/leveling/level_system.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/metrics/crowd_metrics.h"
@@ -80,9 +81,21 @@ std::optional<Game::CrowdMetrics> MeasureLiveCrowd() {
     return Game::MeasureCrowd(jellies, settings->colliderSize);
 }
 
+int LiveJellies() {
+    const auto* manager = Game::AgentGroupManager::Instance();
+    return manager ? manager->AgentCount() : 0;
+}
+
 }  // namespace
 
-RunRecorder::RunRecorder() {
+RunRecorder::RunRecorder(SampleOptions samples) : sampleOptions_(std::move(samples)) {
+    if (!sampleOptions_.path.empty()) {
+        sampleOptions_.everySeconds = std::max(sampleOptions_.everySeconds, 1.0);
+        nextRunSample_ = sampleOptions_.everySeconds;
+        samples_ = std::make_unique<SampleLog>(sampleOptions_.path);
+        // A minute of frames at 60 a second, with room: the list is emptied at every sample.
+        sampleFrameMs_.reserve(size_t(sampleOptions_.everySeconds * 64.0));
+    }
     GameEvents::OnMoneySpent.AddListener(this, &RunRecorder::OnMoneySpent);
     GameEvents::OnLevelCompleted.AddListener(this, &RunRecorder::OnLevelCompleted);
     GameEvents::OnAgentGroupsMerged.AddListener(this, &RunRecorder::OnAgentGroupsMerged);
@@ -136,11 +149,32 @@ void RunRecorder::FrameStepped(const Engine::Runtime& runtime, float millisecond
         ++sceneLoads_;
         sceneLoadMaxMs_ = std::max(sceneLoadMaxMs_, double(milliseconds));
     } else {
-        frameMs_.push_back(milliseconds);
+        frameMs_.Add(milliseconds);
+        if (samples_) sampleFrameMs_.push_back(milliseconds);
     }
-    if (const auto* manager = Game::AgentGroupManager::Instance())
-        peakJellies_ = std::max(peakJellies_, manager->AgentCount());
+    // A new level's scene starts a new jelly pool.
+    if (sceneBuilt) levelPeakJellies_ = 0;
+    levelPeakJellies_ = std::max(levelPeakJellies_, LiveJellies());
+    peakJellies_ = std::max(peakJellies_, levelPeakJellies_);
     SampleCrowd(runtime.time().time);
+    if (samples_ && runtime.time().time >= nextRunSample_) SampleRun(runtime);
+}
+
+void RunRecorder::SampleRun(const Engine::Runtime& runtime) {
+    RunSample sample;
+    sample.time = runtime.time().time;
+    sample.rssKb = ResidentKilobytes();
+    sample.rssAnonKb = AnonymousResidentKilobytes();
+    sample.objects = runtime.objectCount();
+    sample.jellies = LiveJellies();
+    sample.levelPeakJellies = levelPeakJellies_;
+    sample.level = KelvraCore::Leveling::LevelSystem::Level();
+    sample.frames = sampleFrameMs_.size();
+    sample.frameMs = SummariseFrameTimes(sampleFrameMs_);
+    samples_->Write(sample);
+    sampleFrameMs_.clear();
+    const double every = sampleOptions_.everySeconds;
+    nextRunSample_ = (std::floor(sample.time / every) + 1.0) * every;
 }
 
 void RunRecorder::SampleCrowd(double time) {
@@ -165,16 +199,20 @@ RunReport RunRecorder::Finish(const Engine::Runtime& runtime) const {
                               Engine::Services::RewardedVideoResult::Finished));
     r.longestIdle = idle_.Longest(r.gameTime);
     r.longestIdleFrom = idle_.LongestStart(r.gameTime);
-    if (const auto* manager = Game::AgentGroupManager::Instance())
-        r.jellies = manager->AgentCount();
+    r.jellies = LiveJellies();
     if (const auto* area = Game::AreaExpandingManager::Instance())
         r.capacity = area->GetAgentCountLimit();
     r.peakJellies = std::max(peakJellies_, r.jellies);
     r.crowd = crowd_.Summary();
     r.crowdSamples = crowd_.count();
     if (auto atExit = MeasureLiveCrowd()) r.crowdAtExit = FiguresOf(*atExit);
-    r.frameMs = SummariseFrameTimes(frameMs_);
-    r.frames = long(frameMs_.size());
+    r.frameMs = frameMs_.Summary();
+    r.frames = long(frameMs_.count());
+    r.objects = runtime.objectCount();
+    r.rssKb = ResidentKilobytes();
+    r.rssAnonKb = AnonymousResidentKilobytes();
+    // The kernel updates its high-water mark lazily: it can lag the size just read.
+    r.peakRssKb = std::max(PeakResidentKilobytes(), r.rssKb);
     r.sceneLoads = sceneLoads_;
     r.sceneLoadMaxMs = sceneLoadMaxMs_;
     r.levelsCompleted = levelsCompleted_;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/report/run_figures.h"
 #include "app/report/run_report.h"
+#include "app/report/run_samples.h"
 
 namespace Engine {
 class Runtime;
@@ -18,11 +21,19 @@ namespace App::Report {
 //
 // A purchase is a spend on a jelly group, an area step or the next level; free groups, free
 // steps and gifts come without a spend and are not counted.
+//
+// With a samples file it also writes a sample line every so many seconds of game time. Whatever it
+// keeps has a fixed size, so a run of any length costs it the same memory.
+struct SampleOptions {
+    std::string path;  // empty: no samples
+    double everySeconds = 60.0;
+};
+
 class RunRecorder {
 public:
     static constexpr double kCrowdSampleSeconds = 10.0;
 
-    RunRecorder();
+    explicit RunRecorder(SampleOptions samples = {});
     ~RunRecorder();
     RunRecorder(const RunRecorder&) = delete;
     RunRecorder& operator=(const RunRecorder&) = delete;
@@ -46,15 +57,21 @@ private:
 
     void Acted();
     void SampleCrowd(double time);
+    void SampleRun(const Engine::Runtime& runtime);
 
     int purchases_ = 0;
     int merges_ = 0;
     int sales_ = 0;
     int peakJellies_ = 0;
+    int levelPeakJellies_ = 0;
     IdleStretches idle_;
     CrowdSamples crowd_;
     double nextCrowdSample_ = kCrowdSampleSeconds;
-    std::vector<float> frameMs_;
+    FrameTimeHistogram frameMs_;
+    SampleOptions sampleOptions_;
+    std::unique_ptr<SampleLog> samples_;
+    double nextRunSample_ = 0.0;
+    std::vector<float> sampleFrameMs_;  // since the last sample, emptied at each
     int sceneLoads_ = 0;
     double sceneLoadMaxMs_ = 0.0;
     std::vector<LevelCompletion> levelsCompleted_;

@@ -61,6 +61,9 @@ std::string ReportText(const RunReport& r) {
         {"crowd_samples", r.crowdSamples},
         {"crowd_at_exit", CrowdJson(r.crowdAtExit)},
         {"levels_completed", std::move(levels)},
+        {"objects", r.objects},
+        {"memory",
+         {{"rss_kb", r.rssKb}, {"rss_anon_kb", r.rssAnonKb}, {"peak_rss_kb", r.peakRssKb}}},
     };
     return j.dump(2) + "\n";
 }

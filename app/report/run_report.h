@@ -38,6 +38,10 @@ struct RunReport {
     int sceneLoads = 0;  // frames that built a scene, timed apart
     double sceneLoadMaxMs = 0.0;
     std::vector<LevelCompletion> levelsCompleted;
+    size_t objects = 0;  // live engine objects at exit, pooled ones included
+    long rssKb = 0;      // resident memory at exit, KiB (0 where the platform does not tell)
+    long rssAnonKb = 0;  // the process's own part of it (heap, stacks)
+    long peakRssKb = 0;  // the largest it has been
 };
 
 // The report as one JSON object, members in a fixed order; times to the millisecond.

@@ -6,8 +6,7 @@ namespace KelvraCore {
 
 using Events::CoreEvents;
 
-void CoreManager::Awake() {
-    PersistentSingleton<CoreManager>::Awake();
+void CoreManager::InstanceAwake() {
     Engine::Application::SetTargetFrameRate(kTargetFrameRate);
 }
 

@@ -12,7 +12,7 @@ public:
     static void OnSceneLoaded(const Engine::Scene& scene);
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;

@@ -5,8 +5,7 @@
 
 namespace KelvraCore::LoadingScene {
 
-void LoadingSceneCanvas::Awake() {
-    Singleton<LoadingSceneCanvas>::Awake();
+void LoadingSceneCanvas::InstanceAwake() {
     if (loadingBar) loadingBar->SetValue(0.f);
 }
 

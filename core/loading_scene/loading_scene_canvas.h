@@ -20,7 +20,7 @@ public:
     float barValue() const;
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void Start() override;
     void Update() override;
 

@@ -10,8 +10,7 @@ namespace KelvraCore::LoadingScene {
 // With activation held back the load's progress stops here.
 constexpr float kHeldBackProgress = 0.9f;
 
-void LoadingSceneManager::Awake() {
-    Singleton<LoadingSceneManager>::Awake();
+void LoadingSceneManager::InstanceAwake() {
     Events::CoreEvents::OnLoadingSceneAwake.Invoke();
 }
 

@@ -13,7 +13,7 @@ public:
     void LoadAsync(int index);
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void Start() override;
 
 private:

@@ -7,9 +7,7 @@ namespace Game {
 
 using KelvraCore::Prefs::SavePrefs;
 
-void CreativeMenu::Awake() {
-    Singleton<CreativeMenu>::Awake();
-    if (Instance() != this) return;  // a duplicate, already on its way out
+void CreativeMenu::InstanceAwake() {
     _remoteParams = KelvraCore::Remote::RemoteManager::GetCreativeMenuParams();
     SetCanSellJellies(SavePrefs::GetBool(CAN_SELL_SAVE_KEY, true));
     SetAutoAddJellies(SavePrefs::GetBool(AUTO_ADD_SAVE_KEY, false));

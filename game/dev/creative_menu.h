@@ -34,7 +34,7 @@ public:
     static bool IsCreative();
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
 
 private:
     KelvraCore::Remote::CreativeMenuRemoteParams _remoteParams;

@@ -17,6 +17,22 @@ std::vector<Runtime*>& LiveRuntimes() {
     return live;
 }
 
+// Every error a sequence lets out is logged the same way, whatever was thrown, and ends only that
+// sequence: the frame goes on.
+void LogSequenceError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Unhandled error in a sequence: ") + e.what());
+    } catch (...) {
+        Log::Error("Unhandled error in a sequence");
+    }
+}
+
+void LogUnknownScene(int buildIndex) {
+    Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+}
+
 std::string LastSegment(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -365,18 +381,20 @@ void Runtime::Boot(int firstScene) {
 }
 
 void Runtime::LoadScene(int buildIndex) {
-    if (!HasScene(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
-        return;
-    }
+    if (!HasScene(buildIndex)) return LogUnknownScene(buildIndex);
     pendingSyncLoad_ = buildIndex;
 }
 
 std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(int buildIndex) {
-    if (!HasScene(buildIndex))
-        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
-                                " is not registered");
     auto op = std::make_shared<AsyncOperation>();
+    if (!HasScene(buildIndex)) {
+        // Like the synchronous load: nothing is loaded, and a caller waiting on the progress
+        // finds the operation over instead of waiting for ever.
+        LogUnknownScene(buildIndex);
+        op->progress = 1.f;
+        op->isDone = true;
+        return op;
+    }
     asyncLoad_ = std::make_unique<PendingAsyncLoad>(
         PendingAsyncLoad{buildIndex, op, 0, time_.realtimeSinceStartup});
     return op;
@@ -403,10 +421,7 @@ void Runtime::AdvanceAsyncLoad() {
 
 void Runtime::SwitchScene(int buildIndex) {
     auto it = scenes_.find(buildIndex);
-    if (it == scenes_.end()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
-        return;
-    }
+    if (it == scenes_.end()) return LogUnknownScene(buildIndex);
     FlushDestroyQueue();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
@@ -450,13 +465,7 @@ Runtime::SequenceId Runtime::StartSequence(Sequence sequence, const Component* o
     auto h = running.sequence.handle();
     h.resume();
     if (h.promise().error || h.done()) {
-        if (h.promise().error) {
-            try {
-                std::rethrow_exception(h.promise().error);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Unhandled error in a sequence: ") + e.what());
-            }
-        }
+        if (h.promise().error) LogSequenceError(h.promise().error);
         return id;
     }
     ArmWait(h.promise());
@@ -510,13 +519,7 @@ bool Runtime::ResumeIfDue(RunningSequence& r) {
     if (!due) return true;
     h.resume();
     if (p.error) {
-        try {
-            std::rethrow_exception(p.error);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Unhandled error in a sequence: ") + e.what());
-        } catch (...) {
-            Log::Error("Unhandled error in a sequence");
-        }
+        LogSequenceError(p.error);
         return false;
     }
     if (h.done()) return false;

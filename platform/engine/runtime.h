@@ -97,7 +97,8 @@ public:
     // Runs the start-up operations once, then loads scene 0 at once.
     void AddStartupOperation(std::function<void()> operation);
     void Boot(int firstScene = 0);
-    // Replaces the active scene at the end of this frame.
+    // Replaces the active scene at the end of this frame. An unknown build index is logged and
+    // nothing is loaded, by either load; the asynchronous one then returns a finished operation.
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     const Scene& GetActiveScene() const { return activeScene_; }
@@ -114,7 +115,7 @@ public:
     // --- sequences
     using SequenceId = uint64_t;
     // Runs the sequence now up to its first wait; it ends early when the owner is destroyed or
-    // becomes inactive.
+    // becomes inactive. Whatever a sequence throws, at its start or later, is logged and ends it.
     SequenceId StartSequence(Sequence sequence, const Component* owner = nullptr);
     void StopSequence(SequenceId id);
     void StopSequences(const Component* owner);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 namespace {
 
 using App::Report::CrowdSamples;
+using App::Report::FrameTimeHistogram;
 using App::Report::IdleStretches;
 using App::Report::NearestRankPercentile;
 using App::Report::SummariseFrameTimes;
@@ -69,6 +72,48 @@ TEST(ReportFiguresTest, FrameTimesAreSummarisedFromUnsortedFrames) {
     EXPECT_EQ(none.mean, 0.0);
     EXPECT_EQ(none.p99, 0.0);
     EXPECT_EQ(none.max, 0.0);
+}
+
+TEST(ReportFiguresTest, TheHistogramOfAWholeRunSummarisesAsTheListOfItsFramesWould) {
+    // Exact below 2.048 ms: the same frames as above give the same figures.
+    std::vector<float> frames(198, 2.f);
+    frames.insert(frames.begin() + 50, 40.f);
+    frames.insert(frames.begin() + 10, 3.f);
+    FrameTimeHistogram histogram;
+    EXPECT_EQ(histogram.Summary().p99, 0.0);
+    for (float ms : frames) histogram.Add(ms);
+    const auto exact = SummariseFrameTimes(frames), binned = histogram.Summary();
+    EXPECT_EQ(histogram.count(), frames.size());
+    EXPECT_DOUBLE_EQ(binned.mean, exact.mean);
+    EXPECT_EQ(binned.p99, exact.p99);
+    EXPECT_EQ(binned.max, exact.max);
+
+    // A spread of slow frames: the percentile's bin is within 0.1 % below the true value.
+    FrameTimeHistogram slow;
+    std::vector<float> spread;
+    for (int i = 0; i < 1000; ++i) spread.push_back(2.5f + 0.0371f * float(i));
+    for (float ms : spread) slow.Add(ms);
+    const double truth = SummariseFrameTimes(spread).p99;
+    EXPECT_LE(slow.Summary().p99, truth);
+    EXPECT_GE(slow.Summary().p99, truth * (1.0 - 1.0 / 1024.0));
+}
+
+TEST(ReportFiguresTest, HistogramBinsFollowEachOtherWithoutGapsOrOverlaps) {
+    size_t previous = 0;
+    for (uint64_t us :
+         {uint64_t(0), uint64_t(1), uint64_t(2047), uint64_t(2048), uint64_t(2049), uint64_t(4095),
+          uint64_t(4096), uint64_t(1) << 20, (uint64_t(1) << 40) + 7, uint64_t(1) << 50}) {
+        const size_t bin = FrameTimeHistogram::BinOf(us);
+        EXPECT_GE(bin, previous) << us;
+        previous = bin;
+        const double edge = std::round(FrameTimeHistogram::LowerEdgeMs(bin) * 1000.0);
+        if (us < (uint64_t(1) << 41)) {
+            EXPECT_LE(edge, double(us)) << us;
+            EXPECT_GT(edge, double(us) * (1.0 - 1.0 / 1024.0) - 1.0) << us;
+        }
+    }
+    for (uint64_t us = 2040; us < 9000; ++us)
+        EXPECT_LE(FrameTimeHistogram::BinOf(us + 1) - FrameTimeHistogram::BinOf(us), 1u) << us;
 }
 
 TEST(ReportFiguresTest, CrowdSamplesAverageCohesionAndMeanOverlapAndKeepTheLargestOverlap) {

@@ -124,14 +124,19 @@ TEST(BootTest, CompletingALevelReportsItAndLoadsTheNextLevel) {
     Engine::Services::AnalyticsService::Instance().Flush();
     std::ifstream log(game.dataDir() / "analytics.jsonl");
     std::vector<std::string> levels;
+    std::vector<int> started;  // the finer level count's starts
     for (std::string line; std::getline(log, line);) {
         auto json = nlohmann::json::parse(line);
         std::string name = json.value("name", "");
         if (name.rfind("real_level_", 0) == 0)
             levels.push_back(name + " " + std::to_string(json["params"]["real_level"].get<int>()));
+        if (json.value("call", "") == "level_started") started.push_back(json["level"].get<int>());
     }
     EXPECT_EQ(levels, (std::vector<std::string>{"real_level_started 1", "real_level_completed 1",
                                                 "real_level_started 2"}));
+    // One start each: the copy of the level counter that the new scene brings never reports.
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_LT(started[0], started[1]);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ namespace Game {
 using Events::AgentEvents;
 using Events::GameEvents;
 
-void AgentInput::Awake() {
-    Singleton<AgentInput>::Awake();
+void AgentInput::InstanceAwake() {
     Init();
 }
 

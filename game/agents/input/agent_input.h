@@ -31,7 +31,7 @@ public:
     AgentGroup* selectedGroup() const { return _selectedGroup.Get(); }
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -77,10 +77,9 @@ void JellyVisualsManager::LateUpdate() {
     for (Entry& entry : _entries) Step(entry, tuning, steps);
 }
 
-void JellyVisualsManager::OnDestroy() {
+void JellyVisualsManager::InstanceDestroy() {
     for (Entry& entry : _entries) entry.visual->_manager.Reset();
     _entries.clear();
-    Singleton<JellyVisualsManager>::OnDestroy();
 }
 
 }  // namespace Game::Visuals

@@ -36,7 +36,7 @@ public:
 
 protected:
     void LateUpdate() override;
-    void OnDestroy() override;
+    void InstanceDestroy() override;
 
 private:
     struct Entry {

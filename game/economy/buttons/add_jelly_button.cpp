@@ -33,8 +33,7 @@ void StopButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint) {
     if (hint) hint->gameObject().SetActive(false);
 }
 
-void AddJellyButton::Awake() {
-    Singleton::Awake();
+void AddJellyButton::InstanceAwake() {
     const auto params = KelvraCore::Remote::RemoteManager::GetFreeButtonsParams();
     if (costlyExtendedButton)
         costlyExtendedButton->FreeButtonInit(params.addJellyEnabled, params.addJellyFirstShowTime,

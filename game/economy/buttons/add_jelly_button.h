@@ -29,7 +29,7 @@ public:
     int ForcedColoringIndex() const { return _forcedColoringIndex; }
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

@@ -18,8 +18,7 @@ namespace Game {
 using Events::GameEvents;
 using KelvraCore::Extensions::NumericExtensions::ShortenNumber;
 
-void AreaExpandButton::Awake() {
-    Singleton::Awake();
+void AreaExpandButton::InstanceAwake() {
     const auto params = KelvraCore::Remote::RemoteManager::GetFreeButtonsParams();
     if (costlyExtendedButton)
         costlyExtendedButton->FreeButtonInit(params.areaExpandEnabled,

@@ -32,7 +32,7 @@ public:
     void SetTutorial(bool isActive);
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

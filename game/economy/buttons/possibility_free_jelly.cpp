@@ -10,8 +10,7 @@
 
 namespace Game {
 
-void PossibilityFreeJelly::Awake() {
-    Singleton::Awake();
+void PossibilityFreeJelly::InstanceAwake() {
     const auto* ads = AdManager::Instance();
     if (!ads || !ads->IsRewardedEnabled()) return;
     _remoteParams = KelvraCore::Remote::RemoteManager::GetPossibilityFreeJellyParams();

@@ -23,7 +23,7 @@ public:
     }
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
 
 private:
     KelvraCore::Remote::PossibilityFreeJellyRemoteParams _remoteParams;

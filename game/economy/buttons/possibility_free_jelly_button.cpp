@@ -10,8 +10,7 @@
 
 namespace Game {
 
-void PossibilityFreeJellyButton::Awake() {
-    Singleton::Awake();
+void PossibilityFreeJellyButton::InstanceAwake() {
     if (mainButtonGo) mainButtonGo->SetActive(false);
 }
 

@@ -32,7 +32,7 @@ public:
     bool IsShowing() const { return _isShowing; }
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void Start() override;
     void Update() override;
 

@@ -26,8 +26,12 @@ int64_t ToWholeAmount(double value) {
     return static_cast<int64_t>(value);  // truncates toward zero
 }
 
+double RoundToWhole(double value) {
+    return std::round(value);
+}
+
 int64_t ToNearestAmount(double value) {
-    return ToWholeAmount(std::round(value));
+    return ToWholeAmount(RoundToWhole(value));
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {

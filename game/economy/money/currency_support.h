@@ -13,10 +13,14 @@ void LogError(std::string_view message);
 // range (a double past it has no integer form), and 0 for a value that is not a number.
 int64_t ToWholeAmount(double value);
 
-// The same, rounded to the nearest whole amount (halves away from zero). Transaction amounts use
-// it: a sale price worked out from a float multiplier lands a hair under its whole value (320
-// x 1.4f is 447.99999...), and truncating each one would make the logged changes drift from the
-// balance.
+// The nearest whole amount, halves away from zero; past 2^53 every double is whole already. A sale
+// price worked out from a float multiplier lands a hair under its whole value (320 x 1.4f is
+// 447.99999...): a sale pays it rounded by this, so the floating text, the balance and the logged
+// transaction all show the same figure.
+double RoundToWhole(double value);
+
+// ToWholeAmount of the rounded value. Transaction amounts use it, so that the logged changes never
+// drift from the balance.
 int64_t ToNearestAmount(double value);
 
 // Diamond arithmetic that stops at the ends of the 64-bit range instead of wrapping round.

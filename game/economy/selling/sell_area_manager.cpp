@@ -11,6 +11,7 @@
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/money/currency_support.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/economy/upgrade_chance.h"
@@ -55,8 +56,7 @@ T* TextOf(Engine::GameObject& copy) {
 
 }  // namespace
 
-void SellAreaManager::Awake() {
-    Singleton<SellAreaManager>::Awake();
+void SellAreaManager::InstanceAwake() {
     Save();
 }
 
@@ -137,6 +137,9 @@ void SellAreaManager::ExecuteSell(double money, int64_t diamond, float multiplyA
         m *= double(k);
         MorvaneEvents::MajorUpgradeCriticalSell(k);
     }
+
+    // Paid in whole money, so that the text shows exactly what the balance and the log receive.
+    m = CurrencySupport::RoundToWhole(m);
 
     const std::string name = SaleName(levelingIndex);
     MoneySystem::Earn(m, MoneySource(levelingIndex, multiplyAmount), false);

@@ -72,7 +72,7 @@ public:
     void OnAreaExpanded();
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override { _canSell = true; }

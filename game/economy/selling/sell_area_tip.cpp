@@ -5,6 +5,7 @@
 
 #include "core/extensions/numeric_extensions.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/economy/money/currency_support.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
 
@@ -15,8 +16,7 @@ using Events::GameEvents;
 using KelvraCore::Extensions::NumericExtensions::Remap;
 using KelvraCore::Extensions::NumericExtensions::ShortenNumber;
 
-void SellAreaTip::Awake() {
-    Singleton<SellAreaTip>::Awake();
+void SellAreaTip::InstanceAwake() {
     if (moneyCountText) _moneyRowY = moneyCountText->transform().localPosition.y;
     Hide();
 }
@@ -48,8 +48,9 @@ void SellAreaTip::SetTexts(int levelingIndex) {
     auto* leveling = AgentLevelingManager::Instance();
     if (!leveling) return;
     _shownLevelingIndex = levelingIndex;
-    if (moneyCountText)
-        moneyCountText->text = "$" + ShortenNumber(leveling->GetSellPrice(levelingIndex), false);
+    // The whole amount a sale pays.
+    const double price = CurrencySupport::RoundToWhole(leveling->GetSellPrice(levelingIndex));
+    if (moneyCountText) moneyCountText->text = "$" + ShortenNumber(price, false);
     const int64_t diamonds = leveling->GetDiamondEarning(levelingIndex);
     if (diamondHolder) diamondHolder->SetActive(diamonds > 0);
     if (moneyCountText)

@@ -24,7 +24,7 @@ public:
     bool IsShown() const;
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -20,7 +20,6 @@ using Events::AdEvents;
 using KelvraCore::Events::CoreEvents;
 
 void AdManager::OnEnable() {
-    if (Instance() != this) return;  // a duplicate on its way out
     CoreEvents::OnGameSceneAwake.AddListener(this, &AdManager::Init);
     auto& service = RewardedVideoService::Instance();
     initializedListener_ = service.AddInitializedListener([this] { OnAdsInitialized(); });

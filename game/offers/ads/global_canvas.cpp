@@ -26,9 +26,7 @@ int LineCount(const std::string& text) {
 
 }  // namespace
 
-void GlobalCanvas::Awake() {
-    PersistentSingleton<GlobalCanvas>::Awake();
-    if (Instance() != this) return;  // a duplicate on its way out
+void GlobalCanvas::InstanceAwake() {
     Build();
     _infoGo = &infoText_->gameObject();
     _infoRect = infoText_->rectTransform();
@@ -112,9 +110,8 @@ void GlobalCanvas::FollowNotice() {
     plate_->color.a = kPlateColor.a * infoText_->color.a;
 }
 
-void GlobalCanvas::OnDestroy() {
+void GlobalCanvas::InstanceDestroy() {
     _infoSeq.Kill();
-    PersistentSingleton<GlobalCanvas>::OnDestroy();
 }
 
 }  // namespace Game

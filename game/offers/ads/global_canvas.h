@@ -39,8 +39,8 @@ public:
     bool IsInfoShown() const;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void InstanceAwake() override;
+    void InstanceDestroy() override;
 
 private:
     void Build();

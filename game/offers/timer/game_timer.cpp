@@ -11,19 +11,16 @@ namespace Game::Timer {
 
 using KelvraCore::Leveling::LevelSystem;
 
-void GameTimer::Awake() {
-    PersistentSingleton<GameTimer>::Awake();
-    if (Instance() != this) return;  // a duplicate on its way out
+void GameTimer::InstanceAwake() {
     _save.emplace();
     LevelSystem::OnLevelIndexChanged.AddListener(this, &GameTimer::OnLevelIndexChanged);
     subscribed_ = true;
 }
 
-void GameTimer::OnDestroy() {
+void GameTimer::InstanceDestroy() {
     if (subscribed_)
         LevelSystem::OnLevelIndexChanged.RemoveListener(this, &GameTimer::OnLevelIndexChanged);
     subscribed_ = false;
-    PersistentSingleton<GameTimer>::OnDestroy();
 }
 
 void GameTimer::OnLevelIndexChanged() {

@@ -23,9 +23,9 @@ public:
     void Advance(float deltaSeconds);
 
 protected:
-    void Awake() override;
+    void InstanceAwake() override;
     void Update() override;
-    void OnDestroy() override;
+    void InstanceDestroy() override;
 
 private:
     void OnLevelIndexChanged();

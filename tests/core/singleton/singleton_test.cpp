@@ -11,13 +11,42 @@ public:
     int awakes = 0;
 
 protected:
-    void Awake() override {
-        Singleton<Manager>::Awake();
-        ++awakes;
-    }
+    void InstanceAwake() override { ++awakes; }
 };
 
 class Keeper : public PersistentSingleton<Keeper> {};
+
+// Everything a copy of a manager could do, counted across copies: its own creation and
+// destruction steps, the engine's steps and the application's notifications.
+struct Deeds {
+    int created = 0, enabled = 0, started = 0, updated = 0, disabled = 0, destroyed = 0;
+    int paused = 0, quit = 0;
+};
+Deeds deeds;
+
+template <class Base>
+class Busy : public Base {
+protected:
+    void InstanceAwake() override { ++deeds.created; }
+    void OnEnable() override { ++deeds.enabled; }
+    void Start() override { ++deeds.started; }
+    void Update() override { ++deeds.updated; }
+    void OnDisable() override { ++deeds.disabled; }
+    void InstanceDestroy() override { ++deeds.destroyed; }
+    void OnApplicationPause(bool) override { ++deeds.paused; }
+    void OnApplicationQuit() override {
+        ++deeds.quit;
+        Base::OnApplicationQuit();
+    }
+};
+class BusyManager : public Busy<Singleton<BusyManager>> {};
+class BusyKeeper : public Busy<PersistentSingleton<BusyKeeper>> {};
+
+// A plain component beside the copy: its object is condemned with it.
+class Bystander : public Engine::Component {
+protected:
+    void OnEnable() override { ++deeds.enabled; }
+};
 
 // Reads Instance() during the creation phase, before the manager's own creation step.
 class EarlyReader : public Engine::Component {
@@ -36,15 +65,18 @@ Engine::RuntimeOptions Options() {
 
 TEST(SingletonTest, ASecondCopyIsDestroyedAtTheEndOfTheFrameAndTheSurvivorIsFoundAgain) {
     Runtime rt(Options());
-    rt.RegisterScene(0, {"Main", [](Runtime& r) {
+    Engine::WeakRef<Engine::GameObject> second;
+    rt.RegisterScene(0, {"Main", [&](Runtime& r) {
                              r.CreateObject("First").AddComponent<Manager>();
-                             r.CreateObject("Second").AddComponent<Manager>();
+                             auto& copy = r.CreateObject("Second");
+                             copy.AddComponent<Manager>();
+                             second = copy.Weak();
                          }});
     rt.Boot();
     Manager* first = rt.FindObject("First")->GetComponent<Manager>();
-    auto second = rt.FindObject("Second")->Weak();
     EXPECT_EQ(Manager::Instance(), first);
     EXPECT_TRUE(second.IsAlive());
+    EXPECT_FALSE(second.Get()->activeSelf()) << "switched off until it is gone";
     rt.Step(0.f);
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(Manager::Instance(), first);  // cleared by the copy's destruction, found by search
@@ -93,6 +125,52 @@ TEST(SingletonTest, PersistentCopiesInAReloadedSceneAreDestroyedEachTime) {
     }
     EXPECT_FALSE(firstManager.IsAlive());
     EXPECT_NE(Manager::Instance(), nullptr);  // the scene-bound manager was recreated
+}
+
+TEST(SingletonTest, ADuplicateDoesNothingBeforeItIsGone) {
+    for (bool persistent : {false, true}) {
+        SCOPED_TRACE(persistent ? "persistent" : "scene-bound");
+        auto addCopy = [persistent](Engine::GameObject& object) {
+            if (persistent)
+                object.AddComponent<BusyKeeper>();
+            else
+                object.AddComponent<BusyManager>();
+            object.AddComponent<Bystander>();
+        };
+        deeds = {};
+        Runtime rt(Options());
+        rt.RegisterScene(0, {"Game", [&](Runtime& r) { addCopy(r.CreateObject("Copy")); }});
+        rt.Boot();
+        rt.Step(0.f);  // the one instance does all it should
+        EXPECT_EQ(deeds.created, 1);
+        EXPECT_EQ(deeds.enabled, 2);
+        EXPECT_EQ(deeds.started, 1);
+        EXPECT_EQ(deeds.updated, 1);
+
+        // A reloaded scene (persistent) or a second object (scene-bound) brings a copy, which
+        // stays silent from its creation to its destruction at the end of the next frame, through
+        // a pause and the quit.
+        deeds = {};
+        if (persistent) {
+            rt.LoadScene(0);
+            rt.Step(0.f);  // the survivor's step; the scene is rebuilt at its end
+        } else {
+            addCopy(rt.CreateObject("Second"));
+        }
+        rt.NotifyPause(true);
+        rt.NotifyQuit();
+        rt.Step(0.f);
+        EXPECT_EQ(deeds.created, 0);
+        EXPECT_EQ(deeds.enabled, 0) << "neither the copy nor the component beside it";
+        EXPECT_EQ(deeds.started, 0);
+        EXPECT_EQ(deeds.updated, persistent ? 2 : 1) << "only the survivor steps";
+        EXPECT_EQ(deeds.paused, 1);
+        EXPECT_EQ(deeds.quit, 1);
+        EXPECT_EQ(deeds.destroyed, 1) << "the survivor, which the quit destroys";
+        EXPECT_EQ(deeds.disabled, 1);
+        EXPECT_TRUE(rt.FindObjectsOfType<BusyKeeper>(true).empty());
+        EXPECT_TRUE(rt.FindObjectsOfType<BusyManager>(true).empty());
+    }
 }
 
 TEST(SingletonTest, QuitClearsTheInstanceAndDestroysTheObject) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/engine/log.h"
 
 namespace {
 
@@ -249,6 +252,67 @@ TEST(RuntimeTest, SequencesWaitFramesAndSecondsAndEndWithTheirOwner) {
     // The owner lives until the end of frame 10, so the sequence sees that frame and no later one.
     EXPECT_EQ(cut, (std::vector<long>{10, 10}));
     EXPECT_FALSE(rt.IsSequenceRunning(id));
+}
+
+// Throws at its start or after a frame's wait, a standard error or anything else.
+Engine::Sequence Throwing(bool atStart, bool standard, int& resumed) {
+    if (!atStart) co_await Engine::NextFrame{};
+    ++resumed;
+    if (standard) throw std::runtime_error("the sequence broke");
+    throw 42;
+}
+
+TEST(RuntimeTest, WhateverASequenceThrowsIsLoggedAndEndsOnlyThatSequence) {
+    struct Case {
+        bool atStart, standard;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {true, true, "Unhandled error in a sequence: the sequence broke"},
+        {true, false, "Unhandled error in a sequence"},
+        {false, true, "Unhandled error in a sequence: the sequence broke"},
+        {false, false, "Unhandled error in a sequence"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.atStart ? "at its start, " : "after a wait, ") +
+                     (c.standard ? "a standard error" : "an int"));
+        Runtime rt(Options());
+        rt.RegisterScene(0, {"Main", [](Runtime&) {}});
+        rt.Boot();
+        Engine::Log::Capture log;
+        std::vector<long> frames;
+        auto& owner = rt.CreateObject("Owner").AddComponent<Other>();
+        auto beside = rt.StartSequence(CountFrames(frames), &owner);
+        int resumed = 0;
+        Runtime::SequenceId id = 0;
+        EXPECT_NO_THROW(id = rt.StartSequence(Throwing(c.atStart, c.standard, resumed)));
+        for (int i = 0; i < 10; ++i) EXPECT_NO_THROW(rt.Step(0.f));
+        EXPECT_EQ(resumed, 1);
+        EXPECT_FALSE(rt.IsSequenceRunning(id));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.logged});
+        EXPECT_EQ(frames.size(), 3u) << "the sequence beside it ran to its end";
+        EXPECT_FALSE(rt.IsSequenceRunning(beside));
+    }
+}
+
+TEST(RuntimeTest, AnUnknownSceneIsLoggedByBothLoadsAndTheActiveSceneStays) {
+    Runtime rt(Options());
+    rt.RegisterScene(0, {"Main", [](Runtime& r) { r.CreateObject("Thing"); }});
+    rt.Boot();
+    const int handle = rt.GetActiveScene().handle;
+    Engine::Log::Capture log;
+    rt.LoadScene(7);
+    std::shared_ptr<Engine::AsyncOperation> op;
+    EXPECT_NO_THROW(op = rt.LoadSceneAsync(8));
+    ASSERT_NE(op, nullptr);
+    EXPECT_TRUE(op->isDone) << "a caller waiting on it does not wait for ever";
+    EXPECT_GE(op->progress, 0.9f);
+    for (int i = 0; i < 3; ++i) rt.Step(0.f);
+    EXPECT_EQ(rt.GetActiveScene().handle, handle);
+    EXPECT_NE(rt.FindObject("Thing"), nullptr);
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Scene with build index 7 is not registered",
+                                        "Scene with build index 8 is not registered"}));
 }
 
 TEST(RuntimeTest, FixedStepClockAdvancesExactly) {

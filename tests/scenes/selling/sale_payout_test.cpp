@@ -66,8 +66,8 @@ struct PayoutCase {
 
 TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
     // Prices with the built-in lists: level 1 sells for 44, level 2 for 96 and 1 diamond, level 4
-    // for 20 x 16 x 1.4 and 4 diamonds; 1.4 as a float is a little less (447.99999), and the
-    // transaction reports the change rounded: 448.
+    // for 20 x 16 x 1.4 and 4 diamonds; 1.4 as a float is a little less (447.99999), and the sale
+    // pays, logs and shows it rounded: 448, not a $447 text beside a +448 transaction.
     const std::vector<PayoutCase> cases{
         {"CriticalAtChanceOne",
          1.f,
@@ -187,10 +187,10 @@ TEST(SalePayoutTest, CriticalSalesBonusDiamondsAndSourcesFollowTheUpgrades) {
         auto money = Calls(game, "transaction", "money");
         ASSERT_EQ(money.size(), 1u);
         EXPECT_EQ(money[0]["amount"], c.money);
+        // The sale pays whole money, and its text shows what was paid.
         const double earned = Game::MoneySystem::LevelCurrentMoney() - moneyBefore;
-        EXPECT_NEAR(earned, c.money, 0.5);
-        // Texts show whole units, cut off like every money figure of the game.
-        const std::string shownMoney = "$" + std::to_string(static_cast<int64_t>(earned));
+        EXPECT_EQ(earned, double(c.money));
+        const std::string shownMoney = "$" + std::to_string(c.money);
         EXPECT_EQ(money[0]["source"], c.moneySource);
         std::vector<std::pair<int64_t, std::string>> diamonds;
         int64_t gained = 0;
@@ -324,7 +324,7 @@ TEST(SalePayoutTest, TheTipShrinksWithDistanceAndHidesAtTheEndOfADragOrASale) {
 
     tip->TipControl(3.f, 4);
     EXPECT_FLOAT_EQ(tip->holder->localScale.x, 1.f);
-    EXPECT_EQ(tip->moneyCountText->text, "$447");
+    EXPECT_EQ(tip->moneyCountText->text, "$448") << "what the sale will pay";
     EXPECT_TRUE(tip->diamondHolder->activeSelf());
     EXPECT_EQ(tip->diamondCountText->text, "4");
 
