@@ -12,6 +12,7 @@
 #include "game/leveling/fake_leveler.h"
 #include "game/leveling/level_data.h"
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 #include "platform/physics/collider.h"
 
 namespace Game {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/json.h"
+
 namespace {
 
 using Engine::Component;
