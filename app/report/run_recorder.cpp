@@ -14,7 +14,7 @@
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
-#include "game/ui/hud/next_level_button.h"
+#include "game/economy/buttons/next_level_button.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/render_system.h"
 #include "platform/services/rewarded_video_service.h"
