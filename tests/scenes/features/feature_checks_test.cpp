@@ -6,8 +6,8 @@
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
-#include "game/agents/agent_job_controller.h"
 #include "game/agents/feature_hooks.h"
+#include "game/agents/jobs/agent_job_controller.h"
 #include "support/headless_game.h"
 
 namespace {
