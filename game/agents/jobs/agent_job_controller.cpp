@@ -172,6 +172,7 @@ void AgentJobController::SaleControl(std::vector<int32_t>& blocked) {
 
 void AgentJobController::ElevatorChecks() {
     _elevatorCandidates.clear();
+    const ElevatorHook* elevator = _elevator.Get();
     if (_isGameOver || !elevator || !elevator->IsElevatorActive()) return;
     auto* area = AreaExpandingManager::Instance();
     const float radius = (area ? area->ScaleFactor() : 1.f) * kElevatorRadius;
@@ -195,12 +196,14 @@ void AgentJobController::ElevatorChecks() {
 }
 
 void AgentJobController::ElevatorControl(std::vector<int32_t>& blocked) {
+    ElevatorHook* elevator = _elevator.Get();
     if (!elevator) return;
     if (auto* taken = TakeFirstFree(_elevatorCandidates, blocked)) elevator->Collect(**taken);
 }
 
 void AgentJobController::PropellerChecks() {
     _propellerCandidates.clear();
+    const PropellerHook* propeller = _propeller.Get();
     if (_isGameOver || !propeller || !propeller->IsPropellerActivated()) return;
     float radius = 0.f;
     _propellerPoints.clear();
@@ -221,6 +224,7 @@ void AgentJobController::PropellerChecks() {
 }
 
 void AgentJobController::PropellerControl(std::vector<int32_t>& blocked) {
+    PropellerHook* propeller = _propeller.Get();
     if (!propeller) return;
     if (auto* taken = TakeFirstFree(_propellerCandidates, blocked))
         propeller->SetResults(*taken->first, taken->second);
