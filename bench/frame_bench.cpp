@@ -25,8 +25,8 @@
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
-#include "game/agents/agent_job_controller.h"
-#include "game/agents/jobs/agent_main_job.h"
+#include "game/agents/jobs/agent_job_controller.h"
+#include "game/agents/jobs/agent_main_job_setup.h"
 #include "game/agents/metrics/crowd_metrics.h"
 #include "game/agents/settings/agent_settings.h"
 #include "game/economy/area/area_expanding_manager.h"
@@ -88,24 +88,12 @@ protected:
             internals_[i] = groups_[i]->GetInternalAgentParams(activateHeight);
             groups_[i]->AppendExternalAgentParams(all_);
         }
-        for (size_t i = 0; i < n; ++i) {
-            const AgentGroup& g = *groups_[i];
-            Game::AgentMainJob job;
-            job.DeltaTime = Engine::Time::deltaTime();
-            job.Settings = settings_;
-            job.GroupIndex = int32_t(i);
-            job.GroupId = g.Id;
-            job.GroupLevelingIndex = g.LevelingIndex;
-            job.GroupColoringIndex = g.ColoringIndex;
-            job.GroupIsActivated = g.IsActivated;
-            job.GroupHasInput = g.HasInput;
-            job.InputTargetPosition = {g.TargetPosition.x, g.TargetPosition.y};
-            job.GroupCenters = centres_;
-            job.InternalAgents = internals_[i];
-            job.ExternalAgents = all_;
-            job.MergeGroups = merge_;
-            job.Run();
-        }
+        const Game::AgentMainJobFrame frame{Engine::Time::deltaTime(), settings_, centres_, all_,
+                                            merge_};
+        for (size_t i = 0; i < n; ++i)
+            Game::MakeAgentMainJob(frame, i, Game::AgentMainJobGroup::Of(*groups_[i]),
+                                   internals_[i])
+                .Run();
         for (size_t i = 0; i < n; ++i) {
             groups_[i]->SetVelocities(internals_[i]);
             groups_[i]->SetCenter(centres_[i]);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/agents/generation/agent_generator_positioner.h"
-#include "game/agents/jobs/agent_main_job.h"
+#include "game/agents/jobs/agent_main_job_setup.h"
 #include "platform/jobs/job_system.h"
 #include "platform/jobs/parallel_for.h"
 #include "ratio_table.h"
@@ -89,19 +89,13 @@ Scene Crowd(int jellies) {
 }
 
 AgentMainJob JobFor(Scene& scene, size_t g) {
-    AgentMainJob job;
-    job.DeltaTime = 1.f / 60.f;
-    job.Settings = Tuning();
-    job.GroupIndex = int(g);
-    job.GroupId = scene.groups[g].id;
-    job.GroupLevelingIndex = scene.groups[g].leveling;
-    job.GroupColoringIndex = scene.groups[g].coloring;
-    job.GroupIsActivated = true;
-    job.GroupCenters = scene.centres;
-    job.InternalAgents = scene.groups[g].agents;
-    job.ExternalAgents = scene.all;
-    job.MergeGroups = scene.merge;
-    return job;
+    AgentMainJobGroup group;
+    group.Id = scene.groups[g].id;
+    group.LevelingIndex = scene.groups[g].leveling;
+    group.ColoringIndex = scene.groups[g].coloring;
+    group.IsActivated = true;
+    return MakeAgentMainJob({1.f / 60.f, Tuning(), scene.centres, scene.all, scene.merge}, g, group,
+                            scene.groups[g].agents);
 }
 
 Scene MakeScene(int arg) {

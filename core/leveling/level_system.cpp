@@ -7,6 +7,7 @@
 
 #include "core/events/core_events.h"
 #include "core/extensions/string_extensions.h"
+#include "core/leveling/level_asset.h"
 #include "core/save/save_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
@@ -18,6 +19,8 @@ namespace KelvraCore::Leveling {
 using Events::CoreEvents;
 using Save::SaveKeys;
 using Save::SaveSystem;
+
+std::map<int, LevelSystem::LevelAsset> LevelSystem::LevelsMap;
 
 void LevelSystem::LogLevelError(const std::string& message) {
     Engine::Log::Error(

@@ -16,12 +16,8 @@ class LevelSystem {
 public:
     static constexpr const char* kLevelsFolder = "_Kelvra/Levels";
 
-    // A level asset: its common fields and the whole asset, which the game reads its level data
-    // sets from.
-    struct LevelAsset {
-        BaseLevelData data;
-        Engine::Resources::Json asset;
-    };
+    // A level asset: its common fields and the whole asset (core/leveling/level_asset.h).
+    struct LevelAsset;
 
     // Start-up: loads the settings and every level asset, subscribes to the scene events.
     static void ConfigureSystem();
@@ -69,7 +65,7 @@ private:
     static void LogLevelError(const std::string& message);
 
     static inline LevelSystemSettings _settings;
-    static inline std::map<int, LevelAsset> LevelsMap;
+    static std::map<int, LevelAsset> LevelsMap;
     static inline std::vector<int> _selectedLevelIDs;
     static inline int _levelIndex = 0;
     static inline int _levelID = 0;

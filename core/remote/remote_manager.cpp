@@ -4,6 +4,7 @@
 
 #include "core/extensions/string_extensions.h"
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 #include "platform/services/remote_config_service.h"
 
 namespace KelvraCore::Remote {
@@ -15,6 +16,28 @@ namespace StringExtensions = Extensions::StringExtensions;
 constexpr std::string_view kListSeparator = "/";
 
 }  // namespace
+
+template <Engine::Json::Record T>
+T RemoteManager::GetStruct(std::string_view key, const T& defaultValue) {
+    const std::string defaultText = Engine::Json::Serialize(defaultValue);
+    const std::string text = GetString(key, defaultText);
+    std::string error;
+    auto json = Engine::Json::Parse(text, &error);
+    if (!json) {
+        LogInvalidRecord(key, "it is not JSON (" + error + ")");
+        return defaultValue;
+    }
+    if (!json->is_object()) {
+        LogInvalidRecord(key, "it is not a JSON object");
+        return defaultValue;
+    }
+    T result{};
+    if (!Engine::Json::FromJson(*json, result)) {
+        LogInvalidRecord(key, "a member has the wrong type");
+        return defaultValue;
+    }
+    return result;
+}
 
 int32_t RemoteManager::GetStartMoney() {
     return GetInt("start_money", 50);

@@ -7,7 +7,7 @@
 
 #include "core/remote/major_upgrade_remote_params.h"
 #include "core/remote/remote_params.h"
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 
 // Every tuning value that can change without a release, each under a fixed key with a built-in
 // default. Nothing is kept between calls: every read asks the remote configuration again and
@@ -48,32 +48,12 @@ public:
     static std::vector<int> GetIntList(std::string_view key, std::string_view defaultValue);
     static std::vector<float> GetFloatList(std::string_view key, std::string_view defaultValue);
 
+private:
     // The remote object read into a fresh, zero-valued T: members it lacks stay zero. Without a
     // remote value the result equals the default. A remote text that is not valid JSON for T gives
     // the default too, with the reason logged.
     template <Engine::Json::Record T>
-    static T GetStruct(std::string_view key, const T& defaultValue) {
-        const std::string defaultText = Engine::Json::Serialize(defaultValue);
-        const std::string text = GetString(key, defaultText);
-        std::string error;
-        auto json = Engine::Json::Parse(text, &error);
-        if (!json) {
-            LogInvalidRecord(key, "it is not JSON (" + error + ")");
-            return defaultValue;
-        }
-        if (!json->is_object()) {
-            LogInvalidRecord(key, "it is not a JSON object");
-            return defaultValue;
-        }
-        T result{};
-        if (!Engine::Json::FromJson(*json, result)) {
-            LogInvalidRecord(key, "a member has the wrong type");
-            return defaultValue;
-        }
-        return result;
-    }
-
-private:
+    static T GetStruct(std::string_view key, const T& defaultValue);
     static void LogInvalidRecord(std::string_view key, std::string_view reason);
 };
 

@@ -10,6 +10,7 @@
 #include "core/singleton/singleton.h"
 #include "game/agents/agent_generator.h"
 #include "game/agents/groups/agent_group_save.h"
+#include "game/economy/jelly_market.h"
 
 namespace Game {
 
@@ -18,8 +19,10 @@ class AgentGroup;
 // Owns every live jelly group of the level: creates them (bought, free, gifted, restored),
 // keeps the totals that limit buying, merges and sells them, helps a stuck player, and keeps the
 // group record of the save file current.
-class AgentGroupManager : public Singleton<AgentGroupManager> {
+class AgentGroupManager : public Singleton<AgentGroupManager>, public JellyTray {
 public:
+    using Singleton<AgentGroupManager>::Instance;  // the manager itself, not the interface it
+                                                   // implements
     static constexpr const char* VARIANT_KEY = "Main";
     static constexpr const char* PURCHASE_SOURCE = "purchase_new_slime";
 
@@ -41,11 +44,13 @@ public:
     const std::vector<int32_t>& DefaultMergeGroups() const { return _defaultMergeGroups; }
     AgentGroup* GetGroupWithId(int id) const;
     float GetAgentCrowdRatio() const;
-    bool CanAddAgentGroup() const;
+    bool CanAddAgentGroup() const override;
     // The most jellies the tray is built to show: its capacity. Groups that come without the
     // purchase's capacity check (help, gifts, rewards) are only made while they fit under it.
     int ShowLimit() const;
-    bool HasRoomToShow(int jellies) const { return totalAgentCount + jellies <= ShowLimit(); }
+    bool HasRoomToShow(int jellies) const override {
+        return totalAgentCount + jellies <= ShowLimit();
+    }
     static bool IsLevelingIndexSellable(int levelingIndex) { return levelingIndex > 0; }
     AgentGroup* GetGroup(int levelingIndex, int coloringIndex) const;
     std::vector<AgentGroup*> GetAgentGroupsForMergeTutorial() const;
@@ -54,9 +59,13 @@ public:
     std::vector<AgentGroup*> Groups() const;
 
     // Buying and gifts.
-    void PurchaseAgentGroup();
-    void PurchaseAgentGroup(int coloringIndex);
-    void PurchaseAgentGroupFree(int count);
+    void PurchaseAgentGroup() override;
+    void PurchaseAgentGroup(int coloringIndex) override;
+    void PurchaseAgentGroupFree(int count) override;
+    void GiveLevelingGroup(int levelingIndex) override {
+        Engine::Vector3 center;
+        CreateLevelingGroup(levelingIndex, center);
+    }
     void CreateMultipleAgentGroup(int levelingIndex, int count);
     void CreateFromPropeller(int count);
     AgentGroup& CreateColoringGroup(int coloringIndex, Engine::Vector3& center);

@@ -2,8 +2,8 @@
 
 #include "core/events/core_events.h"
 #include "core/leveling/level_system.h"
+#include "game/analytics/analytics_level_source.h"
 #include "game/dev/creative_menu.h"
-#include "game/leveling/fake_leveler.h"
 #include "platform/json/json.h"
 #include "platform/services/analytics_service.h"
 
@@ -31,8 +31,8 @@ bool IsCreative() {
 }
 
 int FakeLevel() {
-    const FakeLeveler* leveler = FakeLeveler::Instance();
-    return leveler ? leveler->FakeLevel : 0;
+    const AnalyticsLevelSource* source = AnalyticsLevelSource::Instance();
+    return source ? source->AnalyticsLevel() : 0;
 }
 
 // A float argument as the double with the float's own digits (2.2f is reported as 2.2).

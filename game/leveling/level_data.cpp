@@ -1,6 +1,6 @@
 #include "game/leveling/level_data.h"
 
-#include "core/leveling/level_system.h"
+#include "core/leveling/level_asset.h"
 
 namespace Game::Leveling {
 

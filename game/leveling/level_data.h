@@ -2,6 +2,7 @@
 
 #include "core/leveling/base_level_data.h"
 #include "platform/engine/resources.h"
+#include "platform/json/json.h"
 
 namespace Game::Leveling {
 

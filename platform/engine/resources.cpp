@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/json/json.h"
+
 #ifndef JM_ASSETS_DIR
 #define JM_ASSETS_DIR "assets"
 #endif

@@ -2,11 +2,12 @@
 
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/json/json_fwd.h"
 
 namespace Engine {
 
@@ -29,7 +30,7 @@ private:
 class Resources {
 public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
-    using Json = nlohmann::ordered_json;
+    using Json = Engine::Json::OrderedJson;
 
     explicit Resources(std::string assetsDir = DefaultAssetsDir());
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
+#include "platform/json/json.h"
 #include "platform/storage/data_directory.h"
 
 namespace Engine::Services {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/json.h"
+#include "platform/json/json_fwd.h"
 #include "platform/services/analytics_params.h"
 
 // The desktop stand-in of the publisher's analytics: every call becomes one JSON line appended to

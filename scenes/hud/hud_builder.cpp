@@ -1,5 +1,7 @@
 #include "scenes/hud/hud_builder.h"
 
+#include "game/economy/money/diamond_system.h"
+#include "game/economy/money/money_system.h"
 #include "game/ui/hud/adjust_canvas.h"
 #include "game/ui/hud/in_game_canvas.h"
 #include "game/ui/hud/level_bar_piece.h"
@@ -35,6 +37,8 @@ void RegisterHudTemplates(Resources& resources) {
 void BuildInGameHud(Runtime& rt) {
     GameObject& root = B::Canvas(rt, "InGameCanvas", 10);
     auto& canvas = root.AddComponent<Game::InGameCanvas>();
+    canvas.levelMoney = &Game::MoneySystem::LevelCurrentMoney;
+    canvas.diamonds = &Game::DiamondSystem::Current;
     auto& safe = B::Node(root, "SafePanel", B::Stretch());
     auto& adjust = root.AddComponent<Game::AdjustCanvas>();
     adjust.canvas = root.GetComponent<UI::Canvas>();

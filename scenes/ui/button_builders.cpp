@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/art/button_art.h"
-#include "game/economy/buttons/free_button.h"
 #include "game/ui/buttons/button_colors.h"
 #include "game/ui/buttons/costly_extended_button.h"
+#include "game/ui/buttons/free_button.h"
 #include "game/ui/buttons/pointer_hookup.h"
 #include "game/ui/buttons/rewarded_extended_button.h"
 #include "game/ui/buttons/ui_button_extended.h"

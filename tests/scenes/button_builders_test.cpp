@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "game/economy/buttons/free_button.h"
 #include "game/offers/ads/global_canvas.h"
 #include "game/ui/buttons/button_test_rig.h"
 #include "game/ui/buttons/costly_extended_button.h"
+#include "game/ui/buttons/free_button.h"
 #include "game/ui/buttons/rewarded_extended_button.h"
 #include "game/ui/buttons/ui_button_extended.h"
 #include "game/ui/buttons/ui_button_extended_icon.h"

@@ -25,7 +25,9 @@ void AgentInput::InstanceAwake() {
 }
 
 void AgentInput::Init() {
-    _mainCamera = Engine::Camera::main();
+    Engine::Camera* camera = Engine::Camera::main();
+    _mainCamera = camera ? Engine::WeakRef<Engine::Camera>(camera, camera->LifeToken())
+                         : Engine::WeakRef<Engine::Camera>();
     agentLayerMask = Engine::LayerMask::Of({Layers::kAgent});
 }
 
@@ -46,7 +48,8 @@ void AgentInput::OnDisable() {
 }
 
 Engine::Vector3 AgentInput::GetPlanePosition(Engine::Vector2 touchPosition) const {
-    Engine::Camera* camera = _mainCamera ? _mainCamera : Engine::Camera::main();
+    Engine::Camera* camera = _mainCamera.Get();
+    if (!camera) camera = Engine::Camera::main();
     if (!camera) return {};
     return KelvraCore::Extensions::PlaneExtensions::GetWorldPositionOnPlane(_plane, *camera,
                                                                             touchPosition);

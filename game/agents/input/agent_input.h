@@ -40,7 +40,7 @@ private:
     // Weak: the elevator may take the dragged group away mid-drag.
     Engine::WeakRef<AgentGroup> _selectedGroup;
     Engine::Plane _plane = Engine::Plane::FromNormalAndPoint({0.f, 0.f, 1.f}, {});
-    Engine::Camera* _mainCamera = nullptr;
+    Engine::WeakRef<Engine::Camera> _mainCamera;  // the camera of the scene, once found
     Engine::Vector2 _playAreaMin{-1e9f, -1e9f}, _playAreaMax{1e9f, 1e9f};
     std::vector<Engine::Collider*> _hits;  // reused by every pick
 };

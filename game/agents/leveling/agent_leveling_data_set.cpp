@@ -6,6 +6,7 @@
 
 #include "game/art/art_textures.h"
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 
 namespace Game {
 

@@ -11,6 +11,7 @@
 #include "game/leveling/level_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/json/json.h"
 
 namespace Game {
 

@@ -9,16 +9,21 @@
 #include "core/singleton/singleton.h"
 #include "game/agents/leveling/agent_leveling_data_set.h"
 #include "game/agents/leveling/agent_leveling_save.h"
-#include "game/agents/leveling/color_bar_values.h"
 #include "game/art/jelly_mesh.h"
+#include "game/economy/jelly_market.h"
+#include "game/ui/hud/color_bar_source.h"
 
 namespace Game {
 
 // The two progressions of a level's jellies: leveling (population, sale price and diamonds per
 // leveling index) and coloring (selling fills a bar that unlocks more colours for new jellies).
 // One per game scene; Init() is called by the level start-up before the other play-area managers.
-class AgentLevelingManager : public Singleton<AgentLevelingManager> {
+class AgentLevelingManager : public Singleton<AgentLevelingManager>,
+                             public JellyPrices,
+                             public ColorBarSource {
 public:
+    using Singleton<AgentLevelingManager>::Instance;  // the manager itself, not the interface it
+                                                      // implements
     static constexpr float COST_PER_AGENT = 1.0f;
     static constexpr int32_t COLORING_LEVEL_INDEX = 0;
     // The most jellies one group may have, whatever the remote configuration says.
@@ -30,10 +35,10 @@ public:
     void Init(AgentLevelingDataSet dataSet);
 
     // --- tuning
-    int GetGroupPopulation(int levelingIndex) const;
-    double GetFirstLevelCost() const;
-    double GetSellPrice(int levelingIndex) const;
-    int64_t GetDiamondEarning(int levelingIndex) const;
+    int GetGroupPopulation(int levelingIndex) const override;
+    double GetFirstLevelCost() const override;
+    double GetSellPrice(int levelingIndex) const override;
+    int64_t GetDiamondEarning(int levelingIndex) const override;
     bool CanSell(int levelingIndex) const { return levelingIndex > 0; }
     bool CanLevelUp(int levelingIndex) const { return levelingIndex < MaxLevelingIndex(); }
     int MaxLevelingIndex() const { return _dataSet.MaxLevelingIndex(); }
@@ -73,7 +78,7 @@ public:
         return _dataSet.GetTexture(levelingIndex, coloringIndex, mesh.texturePixels,
                                    mesh.detailLevel);
     }
-    Engine::TextureId GetSprite(int levelingIndex, int coloringIndex) const {
+    Engine::TextureId GetSprite(int levelingIndex, int coloringIndex) const override {
         return _dataSet.GetSprite(levelingIndex, coloringIndex);
     }
     Engine::Color GetColor(int levelingIndex, int coloringIndex) const {
@@ -85,8 +90,11 @@ public:
     const AgentLevelingDataSet& DataSet() const { return _dataSet; }
 
     // The colour bar as last set; the HUD reads it when it starts and follows the event.
-    const ColorBarValues& ColorBar() const { return _colorBar; }
+    const ColorBarValues& ColorBar() const override { return _colorBar; }
     KelvraCore::EventSystem::EventHandler<ColorBarValues> OnColorBarChanged;
+    KelvraCore::EventSystem::EventHandler<ColorBarValues>& ColorBarChanged() override {
+        return OnColorBarChanged;
+    }
 
 private:
     void PublishBar(const ColorBarValues& values);

@@ -5,13 +5,14 @@
 
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
-#include "game/agents/settings/agent_settings.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
 #include "game/leveling/fake_leveler.h"
 #include "game/leveling/level_data.h"
 #include "platform/engine/log.h"
+#include "platform/engine/runtime.h"
+#include "platform/json/json.h"
 #include "platform/physics/collider.h"
 
 namespace Game {
@@ -27,6 +28,32 @@ AreaBounds Grow(const AreaBounds& first, float scale, float inset) {
     return {first.center,
             {first.extents.x * scale - inset, first.extents.y * scale - inset,
              first.extents.z * scale}};
+}
+
+// The two jelly sizes the walls depend on, from the jelly settings asset (whose whole record the
+// jelly code owns and reports on); the defaults are the record's own.
+struct JellyBodySizes {
+    static constexpr const char* RESOURCE_PATH = "_Kelvra/AgentSettings";
+    float meshSize = 3.f;
+    float colliderSize = 1.f;
+    static constexpr auto JsonFields() {
+        return std::tuple{Engine::Json::Field{"meshSize", &JellyBodySizes::meshSize},
+                          Engine::Json::Field{"colliderSize", &JellyBodySizes::colliderSize}};
+    }
+};
+
+JellyBodySizes ReadJellyBodySizes() {
+    JellyBodySizes sizes;
+    if (!Engine::Runtime::HasCurrent()) return sizes;
+    const auto& resources = Engine::Runtime::Current().resources();
+    if (!resources.HasData(JellyBodySizes::RESOURCE_PATH)) return sizes;
+    try {
+        // A field of the wrong type keeps its default, as in the jelly code.
+        Engine::Json::FromJson(resources.LoadData(JellyBodySizes::RESOURCE_PATH), sizes);
+    } catch (const std::exception&) {
+        // Unreadable: the jelly code logs it when it loads the same asset.
+    }
+    return sizes;
 }
 
 void SetWallSize(Engine::Transform* wall, Engine::Vector2 halfExtents) {
@@ -94,9 +121,9 @@ float AreaExpandingManager::AgentGroupsActivateHeight() const {
 }
 
 float AreaExpandingManager::GetAgentOffset() const {
-    const AgentSettings* settings = AgentSettings::Get();
-    const AgentSettings defaults;
-    const AgentSettings& s = settings ? *settings : defaults;
+    // The jelly's mesh reaches past its collider by half their difference; the walls stand that
+    // much further out so the jellies look inside them.
+    const JellyBodySizes s = ReadJellyBodySizes();
     return (s.meshSize - s.colliderSize) * 0.5f;
 }
 

@@ -8,6 +8,7 @@
 #include "game/economy/area/area_bounds.h"
 #include "game/economy/area/area_expanding_data_set.h"
 #include "game/economy/area/area_expanding_save.h"
+#include "game/ui/hud/play_area_view.h"
 
 namespace Game {
 
@@ -15,8 +16,9 @@ namespace Game {
 // surface follows it. Scales the tray, the spawn area and the walls to the current step and sells
 // the next one. One per game scene; Init() is called by the level start-up after the jelly
 // leveling manager and before the camera, and Start announces the computed values.
-class AreaExpandingManager : public Singleton<AreaExpandingManager> {
+class AreaExpandingManager : public Singleton<AreaExpandingManager>, public PlayAreaView {
 public:
+    using Singleton<AreaExpandingManager>::Instance;  // the manager itself, not its view
     static constexpr const char* PURCHASE_SOURCE = "purchase_area_expand";
 
     // --- authored settings (first step)
@@ -42,13 +44,13 @@ public:
     void Init(AreaExpandingDataSet dataSet);
 
     // --- the current step
-    int CurrentIndex() const;
+    int CurrentIndex() const override;
     void SetCurrentIndex(int index);
     int AreaLevel() const { return CurrentIndex() + 1; }
     bool IsMaxLevel() const { return CurrentIndex() >= LevelCount() - 1; }
-    int LevelCount() const { return _levelCount; }
+    int LevelCount() const override { return _levelCount; }
     int GetAgentCountLimit() const { return AgentCountLimitAt(CurrentIndex()); }
-    float ScaleFactor() const { return _scaleFactor; }
+    float ScaleFactor() const override { return _scaleFactor; }
 
     // --- geometry
     const AreaBounds& PlayAreaBounds() const { return _playAreaBounds; }
@@ -57,8 +59,8 @@ public:
     Engine::Vector3 FirstCenter() const { return _playAreaBoundsOnStart.center; }
     // Groups become active once most of their jellies are below this height.
     float AgentGroupsActivateHeight() const;
-    Engine::Vector2 ParticleLeftPoint() const { return _particleLeftPoint; }
-    Engine::Vector2 ParticleRightPoint() const { return _particleRightPoint; }
+    Engine::Vector2 ParticleLeftPoint() const override { return _particleLeftPoint; }
+    Engine::Vector2 ParticleRightPoint() const override { return _particleRightPoint; }
     // How far a jelly's picture reaches beyond its collider.
     float GetAgentOffset() const;
 

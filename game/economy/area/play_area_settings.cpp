@@ -1,6 +1,7 @@
 #include "game/economy/area/play_area_settings.h"
 
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 
 namespace Game {
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/remote/remote_manager.h"
-#include "game/agents/agent_group_manager.h"
-#include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/jelly_market.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
@@ -58,7 +57,7 @@ void AddJellyButton::Start() {
 }
 
 void AddJellyButton::OnMoneyChanged(double money) {
-    const auto* leveling = AgentLevelingManager::Instance();
+    const auto* leveling = JellyPrices::Instance();
     if (!leveling || !costlyExtendedButton) return;
     const double cost = leveling->GetFirstLevelCost();
     costlyExtendedButton->SetCost(cost);
@@ -74,7 +73,7 @@ void AddJellyButton::OnCountOfAddableGroupsChanged(int count) {
 }
 
 void AddJellyButton::PurchaseAddJelly() {
-    auto* groups = AgentGroupManager::Instance();
+    auto* groups = JellyTray::Instance();
     if (!groups) return;
     if (!groups->CanAddAgentGroup()) {
         GameEvents::OnAreaFullCantBuy.Invoke();
@@ -90,7 +89,7 @@ void AddJellyButton::PurchaseAddJelly() {
 
 void AddJellyButton::GiveReward() {
     Analytics::MorvaneEvents::FreeAddJelly(_freeButtonMultiplierValue);
-    if (auto* groups = AgentGroupManager::Instance())
+    if (auto* groups = JellyTray::Instance())
         groups->PurchaseAgentGroupFree(_freeButtonMultiplierValue);
 }
 

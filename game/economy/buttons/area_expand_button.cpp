@@ -4,6 +4,7 @@
 #include "core/remote/remote_manager.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/buttons/add_jelly_button.h"
+#include "game/economy/buttons/next_level_button.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
 #include "game/ui/buttons/costly_extended_button.h"
@@ -90,7 +91,8 @@ void AreaExpandButton::UpdateVisibility() {
     const bool last = area->IsMaxLevel();
     costlyExtendedButton->gameObject().SetActive(!last);
     if (last)
-        if (auto* canvas = InGameCanvas::Instance()) canvas->AreaExpandButtonClosed();
+        if (auto* canvas = InGameCanvas::Instance(); canvas && canvas->nextLevelButton)
+            canvas->nextLevelButton->Activate();
 }
 
 void AreaExpandButton::OnMajorUpgradeChanged(MajorUpgrades::MajorUpgradeKey key) {

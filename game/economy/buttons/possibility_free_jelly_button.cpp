@@ -1,8 +1,7 @@
 #include "game/economy/buttons/possibility_free_jelly_button.h"
 
-#include "game/agents/agent_group_manager.h"
-#include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/economy/buttons/possibility_free_jelly.h"
+#include "game/economy/jelly_market.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"
@@ -32,7 +31,7 @@ void PossibilityFreeJellyButton::ReShow() {
     if (iconImage) {
         if (sprite < jellySprites.size())
             iconImage->texture = jellySprites[sprite];
-        else if (const auto* leveling = AgentLevelingManager::Instance())
+        else if (const auto* leveling = JellyPrices::Instance())
             iconImage->texture = leveling->GetSprite(_levelingIndex, 0);  // the level's own look
     }
     ResetTimer();
@@ -52,8 +51,8 @@ void PossibilityFreeJellyButton::Update() {
     if (!_isShowing) return;
     // The offer steps aside while the tray has no room to show the jelly it would give.
     if (mainButtonGo) {
-        const auto* groups = AgentGroupManager::Instance();
-        const auto* leveling = AgentLevelingManager::Instance();
+        const auto* groups = JellyTray::Instance();
+        const auto* leveling = JellyPrices::Instance();
         const bool fits = !groups || !leveling ||
                           groups->HasRoomToShow(leveling->GetGroupPopulation(_levelingIndex));
         if (mainButtonGo->activeSelf() != fits) mainButtonGo->SetActive(fits);
@@ -64,15 +63,14 @@ void PossibilityFreeJellyButton::Update() {
 }
 
 void PossibilityFreeJellyButton::GiveReward() {
-    auto* groups = AgentGroupManager::Instance();
-    const auto* leveling = AgentLevelingManager::Instance();
+    auto* groups = JellyTray::Instance();
+    const auto* leveling = JellyPrices::Instance();
     if (groups && leveling) {
         // The offer hides while the jelly would not fit, so this only refuses a tray that
         // filled up during the video.
         const int population = leveling->GetGroupPopulation(_levelingIndex);
-        Engine::Vector3 center;
         if (groups->HasRoomToShow(population))
-            groups->CreateLevelingGroup(_levelingIndex, center);
+            groups->GiveLevelingGroup(_levelingIndex);
         else
             Engine::Log::Warning("The free jelly does not fit into the full tray");
     }

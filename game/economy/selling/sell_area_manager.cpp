@@ -8,9 +8,9 @@
 #include "core/leveling/level_system.h"
 #include "core/pooling/pooling_system.h"
 #include "core/vibrations/vibration_system.h"
-#include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/area/area_expanding_manager.h"
+#include "game/economy/jelly_market.h"
 #include "game/economy/money/currency_support.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
@@ -95,7 +95,7 @@ int SellAreaManager::SoldCount(int levelingIndex) const {
 }
 
 double SellAreaManager::CalculateEarnedMoney(int levelingIndex) const {
-    auto* leveling = AgentLevelingManager::Instance();
+    auto* leveling = JellyPrices::Instance();
     return leveling ? leveling->GetSellPrice(levelingIndex) : 0.0;
 }
 
@@ -111,7 +111,7 @@ std::string SellAreaManager::MoneySource(int levelingIndex, float multiplyAmount
 
 void SellAreaManager::Sold(int levelingIndex) {
     if (!_canSell) return;
-    auto* leveling = AgentLevelingManager::Instance();
+    auto* leveling = JellyPrices::Instance();
     if (!leveling) {
         Engine::Log::Error("SellAreaManager: no jelly leveling manager to price the sale");
         return;

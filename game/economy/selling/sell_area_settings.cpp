@@ -2,6 +2,7 @@
 
 #include "game/art/jelly_look.h"
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 
 namespace Game {
 

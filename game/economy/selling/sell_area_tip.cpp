@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/extensions/numeric_extensions.h"
-#include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/economy/jelly_market.h"
 #include "game/economy/money/currency_support.h"
 #include "game/events/agent_events.h"
 #include "game/events/game_events.h"
@@ -45,7 +45,7 @@ void SellAreaTip::TipControl(float distance, int levelingIndex) {
 }
 
 void SellAreaTip::SetTexts(int levelingIndex) {
-    auto* leveling = AgentLevelingManager::Instance();
+    auto* leveling = JellyPrices::Instance();
     if (!leveling) return;
     _shownLevelingIndex = levelingIndex;
     // The whole amount a sale pays.

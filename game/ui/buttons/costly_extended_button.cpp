@@ -1,7 +1,7 @@
 #include "game/ui/buttons/costly_extended_button.h"
 
 #include "core/extensions/numeric_extensions.h"
-#include "game/economy/buttons/free_button.h"
+#include "game/ui/buttons/free_button.h"
 #include "platform/engine/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

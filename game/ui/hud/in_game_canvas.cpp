@@ -4,11 +4,8 @@
 
 #include "core/extensions/numeric_extensions.h"
 #include "core/leveling/level_system.h"
-#include "game/agents/leveling/agent_leveling_manager.h"
-#include "game/economy/money/diamond_system.h"
-#include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
-#include "game/ui/hud/next_level_button.h"
+#include "game/ui/hud/color_bar_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -32,19 +29,19 @@ void InGameCanvas::Start() {
     FollowColorBar(true);  // the leveling manager may have been created after this canvas
     if (levelText)
         levelText->text = fmt::format("Level {0}", KelvraCore::Leveling::LevelSystem::Level());
-    OnMoneyChanged(MoneySystem::LevelCurrentMoney());
-    OnDiamondChanged(DiamondSystem::Current());
-    if (auto* leveling = AgentLevelingManager::Instance()) OnColorBarChanged(leveling->ColorBar());
+    if (levelMoney) OnMoneyChanged(levelMoney());
+    if (diamonds) OnDiamondChanged(diamonds());
+    if (auto* leveling = ColorBarSource::Instance()) OnColorBarChanged(leveling->ColorBar());
 }
 
 // The leveling manager publishes its bar; the canvas shows what it is told.
 void InGameCanvas::FollowColorBar(bool follow) {
-    auto* leveling = AgentLevelingManager::Instance();
+    auto* leveling = ColorBarSource::Instance();
     if (!leveling || follow == _followsColorBar) return;
     if (follow)
-        leveling->OnColorBarChanged.AddListener(this, &InGameCanvas::OnColorBarChanged);
+        leveling->ColorBarChanged().AddListener(this, &InGameCanvas::OnColorBarChanged);
     else
-        leveling->OnColorBarChanged.RemoveListener(this, &InGameCanvas::OnColorBarChanged);
+        leveling->ColorBarChanged().RemoveListener(this, &InGameCanvas::OnColorBarChanged);
     _followsColorBar = follow;
 }
 
@@ -74,10 +71,6 @@ void InGameCanvas::SetBarValues(float percentage, int currentLevel,
 
 void InGameCanvas::HideBar() {
     if (barHolder) barHolder->SetActive(false);
-}
-
-void InGameCanvas::AreaExpandButtonClosed() {
-    if (nextLevelButton) nextLevelButton->Activate();
 }
 
 }  // namespace Game

@@ -26,11 +26,14 @@ public:
     Engine::UI::Text* barText = nullptr;
     Engine::UI::Image* barImage = nullptr;  // filled horizontally
     Engine::UI::Image* nextColorImage = nullptr;
-    NextLevelButton* nextLevelButton = nullptr;
+    NextLevelButton* nextLevelButton = nullptr;  // the expansion button shows it at the last step
+    // The balances shown before their first change; the scene points these at the money and
+    // diamond systems (changes arrive through the game events).
+    double (*levelMoney)() = nullptr;
+    int64_t (*diamonds)() = nullptr;
 
     void SetBarValues(float percentage, int currentLevel, Engine::TextureId nextLevelSprite);
     void HideBar();
-    void AreaExpandButtonClosed();
 
 protected:
     void OnEnable() override;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/leveling/level_system.h"
-#include "game/economy/area/area_expanding_manager.h"
 #include "game/events/game_events.h"
 #include "game/ui/hud/level_bar_piece.h"
+#include "game/ui/hud/play_area_view.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 
@@ -30,7 +30,7 @@ void LevelBar::OnDisable() {
 }
 
 void LevelBar::OnAreaExpandValuesCreated() {
-    if (const auto* area = AreaExpandingManager::Instance()) Init(area->LevelCount());
+    if (const auto* area = PlayAreaView::Instance()) Init(area->LevelCount());
 }
 
 void LevelBar::Init(int pieceCount) {
@@ -62,7 +62,7 @@ int LevelBar::FullPieceCount(int currentIndex, int pieceCount) {
 }
 
 void LevelBar::ColorPieces() {
-    const auto* area = AreaExpandingManager::Instance();
+    const auto* area = PlayAreaView::Instance();
     FillPieces(FullPieceCount(area ? area->CurrentIndex() : 0, int(_levelBarPieces.size())));
 }
 

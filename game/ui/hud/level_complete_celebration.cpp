@@ -4,8 +4,8 @@
 
 #include "core/leveling/level_system.h"
 #include "core/vibrations/vibration_system.h"
-#include "game/economy/area/area_expanding_manager.h"
 #include "game/events/game_events.h"
+#include "game/ui/hud/play_area_view.h"
 #include "game/ui/hud/win_lose_panel.h"
 #include "platform/engine/log.h"
 #include "platform/render/particle_system.h"
@@ -59,7 +59,7 @@ void LevelCompleteCelebration::OnLevelCompleted() {
 // The first bursts alternate between the tray's top corners, the later ones leave from the middle
 // of its top edge; all grow with the tray, as the purchase sparkles do.
 void LevelCompleteCelebration::Burst(size_t from, size_t to, float delay) {
-    const auto* area = AreaExpandingManager::Instance();
+    const auto* area = PlayAreaView::Instance();
     for (size_t i = from; i < to; ++i) {
         Engine::ParticleSystem* particles = confetti[i];
         if (!particles) continue;

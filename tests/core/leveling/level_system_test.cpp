@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/events/core_events.h"
+#include "core/leveling/level_asset.h"
 #include "core/save/save_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"

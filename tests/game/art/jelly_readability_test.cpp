@@ -14,6 +14,7 @@
 #include "game/art/jelly_painter.h"
 #include "game/economy/area/camera_manager.h"
 #include "platform/engine/resources.h"
+#include "platform/json/json.h"
 #include "platform/render/procedural.h"
 #include "platform/render/sdl_renderer.h"
 

@@ -6,8 +6,8 @@
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
-#include "game/agents/agent_job_controller.h"
 #include "game/agents/feature_hooks.h"
+#include "game/agents/jobs/agent_job_controller.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -79,13 +79,13 @@ protected:
         manager = AgentGroupManager::Instance();
         manager->DestroyAll();
         game.Step();
-        controller->elevator = &elevator;
-        controller->propeller = &propeller;
+        controller->HookElevator(elevator, hooksLife);
+        controller->HookPropeller(propeller, hooksLife);
     }
     void TearDown() override {
         if (controller) {
-            controller->elevator = nullptr;
-            controller->propeller = nullptr;
+            controller->UnhookElevator();
+            controller->UnhookPropeller();
         }
     }
     // n new groups of the level, still where they were spawned.
@@ -103,6 +103,8 @@ protected:
     AgentGroupManager* manager = nullptr;
     RecordingElevator elevator;
     RecordingPropeller propeller;
+    // The hooks here are plain objects; this stands in for a hook component's life token.
+    Engine::LifeTokenPtr hooksLife = std::make_shared<int>(0);
 };
 
 // Two groups of the wished look, three columns each, either side of the collect point (0, 4):
@@ -204,13 +206,32 @@ TEST_F(FeatureChecksTest, TheNearestPropellerPointCatchesAFallingBasicGroup) {
 }
 
 TEST_F(FeatureChecksTest, WithoutAnElevatorOrAPropellerNothingIsCheckedForThem) {
-    controller->elevator = nullptr;
-    controller->propeller = nullptr;
-    auto groups = NewGroups(1, 1);
-    Place(*groups[0], -1.5f, true, elevator.collectPoint);
-    game.Step();
-    EXPECT_TRUE(controller->ElevatorCandidates().empty());
-    EXPECT_TRUE(controller->PropellerCandidates().empty());
+    // Unhooked, or gone without unhooking: either way the controller no longer asks them.
+    for (const bool hookGone : {false, true}) {
+        SCOPED_TRACE(hookGone ? "hook gone" : "unhooked");
+        if (hookGone) {
+            controller->HookElevator(elevator, hooksLife);
+            controller->HookPropeller(propeller, hooksLife);
+            hooksLife.reset();
+        } else {
+            controller->UnhookElevator();
+            controller->UnhookPropeller();
+        }
+        manager->DestroyAll();
+        game.Step();
+        // A held group of the wished look at the collect point, a falling one on a propeller point:
+        // with the hooks present both would be taken.
+        auto held = NewGroups(1, 1);
+        Place(*held[0], -3.5f, true, elevator.collectPoint);
+        elevator.wishColour = held[0]->ColoringIndex;
+        auto falling = NewGroups(0, 1);
+        propeller.points = {MiddleOf(*falling[0])};
+        game.Step();
+        EXPECT_TRUE(controller->ElevatorCandidates().empty());
+        EXPECT_TRUE(controller->PropellerCandidates().empty());
+        EXPECT_TRUE(elevator.collected.empty());
+        EXPECT_TRUE(propeller.results.empty());
+    }
 }
 
 }  // namespace

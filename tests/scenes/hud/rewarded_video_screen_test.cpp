@@ -4,6 +4,7 @@
 
 #include "game/offers/ads/drovak_event_params.h"
 #include "game/offers/ads/rewarded_request.h"
+#include "platform/json/json.h"
 #include "platform/services/rewarded_video_overlay.h"
 #include "platform/ui/text.h"
 #include "support/headless_game.h"

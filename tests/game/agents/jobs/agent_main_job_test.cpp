@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/agents/sell_job.h"
+#include "game/agents/jobs/sell_job.h"
 #include "platform/jobs/job_system.h"
 #include "platform/jobs/parallel_for.h"
 

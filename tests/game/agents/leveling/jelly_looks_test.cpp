@@ -9,6 +9,7 @@
 #include "game/art/jelly_painter.h"
 #include "game/art/play_area_tray.h"
 #include "platform/engine/resources.h"
+#include "platform/json/json.h"
 #include "platform/render/procedural.h"
 #include "platform/render/sdl_renderer.h"
 

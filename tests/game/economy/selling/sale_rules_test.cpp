@@ -5,11 +5,12 @@
 #include <string>
 
 #include "game/economy/area/play_area_settings.h"
-#include "game/economy/upgrade_chance.h"
 #include "game/economy/selling/sell_area_manager.h"
 #include "game/economy/selling/sell_area_settings.h"
+#include "game/economy/upgrade_chance.h"
 #include "game/ui/floating_texts/bonus_or_critical_text.h"
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/engine/log.h"
+#include "platform/json/json.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/prefs/save_prefs.h"
 #include "core/vibrations/vibration_system.h"
-#include "game/economy/buttons/free_button.h"
 #include "game/ui/buttons/costly_extended_button.h"
+#include "game/ui/buttons/free_button.h"
 #include "game/ui/buttons/rewarded_extended_button.h"
 #include "game/ui/buttons/ui_button_extended.h"
 #include "platform/engine/log.h"

@@ -1,4 +1,4 @@
-#include "game/agents/elevator_job.h"
+#include "game/agents/jobs/elevator_job.h"
 
 #include "game/agents/reach_count.h"
 

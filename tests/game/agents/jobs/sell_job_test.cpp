@@ -1,4 +1,4 @@
-#include "game/agents/sell_job.h"
+#include "game/agents/jobs/sell_job.h"
 
 #include <gtest/gtest.h>
 

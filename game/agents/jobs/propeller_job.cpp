@@ -1,4 +1,4 @@
-#include "game/agents/propeller_job.h"
+#include "game/agents/jobs/propeller_job.h"
 
 #include <algorithm>
 

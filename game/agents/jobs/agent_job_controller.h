@@ -9,6 +9,7 @@
 #include "game/agents/jobs/external_grid.h"
 #include "game/agents/settings/agent_settings.h"
 #include "platform/engine/object.h"
+#include "platform/engine/weak_ref.h"
 
 namespace Game {
 
@@ -22,10 +23,17 @@ class AgentGroup;
 // being left alone by the later ones.
 class AgentJobController : public Engine::Component {
 public:
-    // The level's elevator and propeller, when it has them; whoever sets one clears it again
-    // before going away.
-    ElevatorHook* elevator = nullptr;
-    PropellerHook* propeller = nullptr;
+    // The level's elevator and propeller, when it has them, held weakly through the hook's life
+    // token (a component's LifeToken()): a hook that goes away without unhooking is simply absent
+    // from then on.
+    void HookElevator(ElevatorHook& hook, const Engine::LifeTokenPtr& life) {
+        _elevator = {&hook, life};
+    }
+    void HookPropeller(PropellerHook& hook, const Engine::LifeTokenPtr& life) {
+        _propeller = {&hook, life};
+    }
+    void UnhookElevator() { _elevator.Reset(); }
+    void UnhookPropeller() { _propeller.Reset(); }
 
     void OnAddGroup(AgentGroup* group);
     void OnRemoveGroup(AgentGroup* group);
@@ -64,7 +72,9 @@ private:
     float _lastMergeTime = 0.f;
     bool _isGameOver = false;
     float _mergeRate = 0.55f;
-    std::vector<AgentGroup*> _agentGroups;
+    std::vector<AgentGroup*> _agentGroups;  // kept by the group manager's add and remove events
+    Engine::WeakRef<ElevatorHook> _elevator;
+    Engine::WeakRef<PropellerHook> _propeller;
     AgentMainJobSettings _agentMainJobSettings;
 
     // Frame buffers, reused.

@@ -1,8 +1,8 @@
-#include "game/ui/hud/next_level_button.h"
+#include "game/economy/buttons/next_level_button.h"
 
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
-#include "game/core/game_manager.h"
+#include "game/economy/level_completion.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
 #include "game/ui/buttons/costly_extended_button.h"
@@ -45,7 +45,7 @@ void NextLevelButton::Activate() {
 }
 
 void NextLevelButton::OnClick() {
-    GameManager* manager = GameManager::Instance();
+    LevelCompletion* manager = LevelCompletion::Instance();
     if (manager && manager->IsLevelCompleting()) return;  // paid once; the next level is coming
     if (MoneySystem::LevelCurrentMoney() < _cost) {
         if (costlyExtendedButton) costlyExtendedButton->SetInteractable(false);

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "game/agents/elevator_job.h"
-#include "game/agents/propeller_job.h"
+#include "game/agents/jobs/elevator_job.h"
+#include "game/agents/jobs/propeller_job.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/economy/buttons/free_button.h"
+#include "game/ui/buttons/free_button.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include "app/autoplay/strategy.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "app/autoplay/ladder.h"
 #include "app/autoplay/press_point.h"
 #include "app/autoplay/room.h"
-#include "app/autoplay/strategy.h"
 
 namespace {
 

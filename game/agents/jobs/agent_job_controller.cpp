@@ -1,14 +1,15 @@
-#include "game/agents/agent_job_controller.h"
+#include "game/agents/jobs/agent_job_controller.h"
 
 #include <algorithm>
 
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
-#include "game/agents/elevator_job.h"
 #include "game/agents/jobs/agent_job_scratch.h"
+#include "game/agents/jobs/agent_main_job_setup.h"
+#include "game/agents/jobs/elevator_job.h"
+#include "game/agents/jobs/propeller_job.h"
+#include "game/agents/jobs/sell_job.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
-#include "game/agents/propeller_job.h"
-#include "game/agents/sell_job.h"
 #include "game/dev/creative_menu.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/selling/sell_area_manager.h"
@@ -108,26 +109,14 @@ void AgentJobController::ExecuteJobs() {
     }
     _grid.Build(_allAgents, AgentMainJob::ExternalRange(_agentMainJobSettings));
 
-    const float dt = Engine::Time::deltaTime();
+    const AgentMainJobFrame frame{Engine::Time::deltaTime(), _agentMainJobSettings, _centres,
+                                  _allAgents, _mergeTable};
     // Every group writes only its own buffers, merge slot and centre.
     Engine::Jobs::ParallelFor(0, n, 1, [&](size_t i) {
         thread_local AgentJobScratch scratch;  // reused by each worker thread
-        const AgentGroup& g = *_agentGroups[i];
-        AgentMainJob job;
-        job.DeltaTime = dt;
-        job.Settings = _agentMainJobSettings;
-        job.GroupIndex = int32_t(i);
-        job.GroupId = g.Id;
-        job.GroupLevelingIndex = g.LevelingIndex;
-        job.GroupColoringIndex = g.ColoringIndex;
-        job.GroupIsActivated = g.IsActivated;
-        job.GroupHasInput = g.HasInput && !_isGameOver;
-        job.InputTargetPosition = {g.TargetPosition.x, g.TargetPosition.y};
-        job.GroupCenters = _centres;
-        job.InternalAgents = _internals[i];
-        job.ExternalAgents = _allAgents;
-        job.MergeGroups = _mergeTable;
-        job.Run(_grid, scratch);
+        AgentMainJobGroup group = AgentMainJobGroup::Of(*_agentGroups[i]);
+        group.HasInput = group.HasInput && !_isGameOver;
+        MakeAgentMainJob(frame, i, group, _internals[i]).Run(_grid, scratch);
     });
     for (size_t i = 0; i < n; ++i) {
         _agentGroups[i]->SetVelocities(_internals[i]);
@@ -183,6 +172,7 @@ void AgentJobController::SaleControl(std::vector<int32_t>& blocked) {
 
 void AgentJobController::ElevatorChecks() {
     _elevatorCandidates.clear();
+    const ElevatorHook* elevator = _elevator.Get();
     if (_isGameOver || !elevator || !elevator->IsElevatorActive()) return;
     auto* area = AreaExpandingManager::Instance();
     const float radius = (area ? area->ScaleFactor() : 1.f) * kElevatorRadius;
@@ -206,12 +196,14 @@ void AgentJobController::ElevatorChecks() {
 }
 
 void AgentJobController::ElevatorControl(std::vector<int32_t>& blocked) {
+    ElevatorHook* elevator = _elevator.Get();
     if (!elevator) return;
     if (auto* taken = TakeFirstFree(_elevatorCandidates, blocked)) elevator->Collect(**taken);
 }
 
 void AgentJobController::PropellerChecks() {
     _propellerCandidates.clear();
+    const PropellerHook* propeller = _propeller.Get();
     if (_isGameOver || !propeller || !propeller->IsPropellerActivated()) return;
     float radius = 0.f;
     _propellerPoints.clear();
@@ -232,6 +224,7 @@ void AgentJobController::PropellerChecks() {
 }
 
 void AgentJobController::PropellerControl(std::vector<int32_t>& blocked) {
+    PropellerHook* propeller = _propeller.Get();
     if (!propeller) return;
     if (auto* taken = TakeFirstFree(_propellerCandidates, blocked))
         propeller->SetResults(*taken->first, taken->second);
