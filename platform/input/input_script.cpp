@@ -76,7 +76,8 @@ std::string ParseLine(std::string_view text, ScriptAction& action) {
         if (space == "world")
             action.world = true;
         else if (space != "window")
-            return fmt::format("unknown space {} (expected \"window\" or \"world\")", Json::Dump(space));
+            return fmt::format("unknown space {} (expected \"window\" or \"world\")",
+                               Json::Dump(space));
     }
     return {};
 }

@@ -36,9 +36,8 @@ size_t TooDeepAt(std::string_view text) {
 std::optional<OrderedJson> Parse(std::string_view text, std::string* error) {
     if (size_t at = TooDeepAt(text); at != std::string_view::npos) {
         if (error)
-            *error = "objects and arrays are nested more than " +
-                     std::to_string(kMaxNestingDepth) + " levels deep (at byte " +
-                     std::to_string(at) + ")";
+            *error = "objects and arrays are nested more than " + std::to_string(kMaxNestingDepth) +
+                     " levels deep (at byte " + std::to_string(at) + ")";
         return std::nullopt;
     }
     try {

@@ -71,13 +71,15 @@ TEST_P(ReaderFuzzTest, EveryDamagedInputIsReadOrRefusedClearly) {
               << " s (" << static_cast<long>(done / std::max(seconds, 1e-9)) << " a second)\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readers, ReaderFuzzTest,
-    testing::Values(Reader{"save", &ReaderChecks::Save}, Reader{"prefs", &ReaderChecks::Prefs},
-                    Reader{"remote_config", &ReaderChecks::RemoteConfig},
-                    Reader{"input_script", &ReaderChecks::InputScript},
-                    Reader{"level_data", &ReaderChecks::LevelData},
-                    Reader{"command_line", &ReaderChecks::CommandLine}),
-    [](const testing::TestParamInfo<Reader>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Readers, ReaderFuzzTest,
+                         testing::Values(Reader{"save", &ReaderChecks::Save},
+                                         Reader{"prefs", &ReaderChecks::Prefs},
+                                         Reader{"remote_config", &ReaderChecks::RemoteConfig},
+                                         Reader{"input_script", &ReaderChecks::InputScript},
+                                         Reader{"level_data", &ReaderChecks::LevelData},
+                                         Reader{"command_line", &ReaderChecks::CommandLine}),
+                         [](const testing::TestParamInfo<Reader>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -6,23 +6,37 @@
 namespace Fuzz {
 namespace {
 
-constexpr std::array<std::string_view, 16> kHugeNumbers = {
-    "2147483647",         "2147483648",          "-2147483649",          "4294967296",
-    "9223372036854775807", "-9223372036854775809", "18446744073709551616", "1e308",
-    "1e309",              "-1e400",              "3.5e38",               "1e-400",
-    "-0",                 "0.000000000000000000001", "123456789012345678901234567890", "-1"};
+constexpr std::array<std::string_view, 19> kHugeNumbers = {"nan",
+                                                           "inf",
+                                                           "-inf",
+                                                           "2147483647",
+                                                           "2147483648",
+                                                           "-2147483649",
+                                                           "4294967296",
+                                                           "9223372036854775807",
+                                                           "-9223372036854775809",
+                                                           "18446744073709551616",
+                                                           "1e308",
+                                                           "1e309",
+                                                           "-1e400",
+                                                           "3.5e38",
+                                                           "1e-400",
+                                                           "-0",
+                                                           "0.000000000000000000001",
+                                                           "123456789012345678901234567890",
+                                                           "-1"};
 
-constexpr std::array<std::string_view, 12> kWrongTypes = {
-    "null", "true", "false", "\"\"", "\"text\"", "[]", "{}", "[1,2,3]", "{\"a\":1}", "0", "-1.5",
-    "\"1/2/x\""};
+constexpr std::array<std::string_view, 14> kWrongTypes = {
+    "00x00", "--", "null",    "true",      "false", "\"\"", "\"text\"",
+    "[]",    "{}", "[1,2,3]", "{\"a\":1}", "0",     "-1.5", "\"1/2/x\""};
 
 constexpr std::array<std::string_view, 10> kInvalidUtf8 = {
-    "\xff",          "\xc0\xaf",    "\xed\xa0\x80",  "\xf4\x90\x80\x80", "\xe2\x82",
-    "\\ud800",       "\\udc00\\ud800", "\x80",       "\xfe\xfe",         "\\u0000"};
+    "\xff",    "\xc0\xaf",       "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82",
+    "\\ud800", "\\udc00\\ud800", "\x80",         "\xfe\xfe",         "\\u0000"};
 
 bool StartsValue(char c) {
-    return c == '"' || c == '{' || c == '[' || c == '-' || std::isdigit(static_cast<unsigned char>(c)) ||
-           c == 't' || c == 'f' || c == 'n';
+    return c == '"' || c == '{' || c == '[' || c == '-' ||
+           std::isdigit(static_cast<unsigned char>(c)) || c == 't' || c == 'f' || c == 'n';
 }
 
 }  // namespace
@@ -33,15 +47,29 @@ std::string Mutator::Mutate(std::string_view original) {
     for (int i = 0; i < damages; ++i) {
         switch (random_() % 10) {
             case 0:
-            case 1: FlipBits(text); break;
-            case 2: Truncate(text); break;
-            case 3: NestDeeply(text); break;
+            case 1:
+                FlipBits(text);
+                break;
+            case 2:
+                Truncate(text);
+                break;
+            case 3:
+                NestDeeply(text);
+                break;
             case 4:
-            case 5: HugeNumber(text); break;
+            case 5:
+                HugeNumber(text);
+                break;
             case 6:
-            case 7: WrongType(text); break;
-            case 8: InvalidUtf8(text); break;
-            default: RepeatOrDrop(text); break;
+            case 7:
+                WrongType(text);
+                break;
+            case 8:
+                InvalidUtf8(text);
+                break;
+            default:
+                RepeatOrDrop(text);
+                break;
         }
     }
     return text;
@@ -50,7 +78,8 @@ std::string Mutator::Mutate(std::string_view original) {
 void Mutator::FlipBits(std::string& text) {
     if (text.empty()) return;
     const int flips = 1 + static_cast<int>(random_() % 3);
-    for (int i = 0; i < flips; ++i) text[Index(text.size())] ^= static_cast<char>(1u << (random_() % 8));
+    for (int i = 0; i < flips; ++i)
+        text[Index(text.size())] ^= static_cast<char>(1u << (random_() % 8));
 }
 
 void Mutator::Truncate(std::string& text) {
@@ -114,8 +143,8 @@ size_t Mutator::ValueStart(const std::string& text) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const size_t at = Index(text.size());
         const char before = at > 0 ? text[at - 1] : ' ';
-        if (StartsValue(text[at]) && (before == ':' || before == '[' || before == ',' ||
-                                      before == ' ' || before == '\n'))
+        if (StartsValue(text[at]) &&
+            (before == ':' || before == '[' || before == ',' || before == ' ' || before == '\n'))
             return at;
     }
     return Index(text.size() + 1);

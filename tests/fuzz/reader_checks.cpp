@@ -9,12 +9,12 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "core/leveling/base_level_data.h"
 #include "core/prefs/save_prefs.h"
 #include "core/remote/remote_manager.h"
 #include "core/save/save_system.h"
 #include "game/agents/leveling/agent_leveling_data_set.h"
 #include "game/economy/area/area_expanding_data_set.h"
-#include "core/leveling/base_level_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/input/input_script.h"
@@ -50,7 +50,8 @@ bool ErrorNaming(const Engine::Log::Capture& log, const std::string& path) {
 }
 
 // The first logged error that does not name the file, or nothing.
-std::optional<std::string> ErrorNotNaming(const Engine::Log::Capture& log, const std::string& path) {
+std::optional<std::string> ErrorNotNaming(const Engine::Log::Capture& log,
+                                          const std::string& path) {
     for (const auto& error : log.Errors())
         if (error.find(path) == std::string::npos) return error;
     return std::nullopt;
@@ -65,7 +66,8 @@ struct SomeRecord {
     std::vector<int32_t> levels;
     static constexpr auto JsonFields() {
         using Engine::Json::Field;
-        return std::tuple{Field{"index", &SomeRecord::index}, Field{"current", &SomeRecord::current},
+        return std::tuple{Field{"index", &SomeRecord::index},
+                          Field{"current", &SomeRecord::current},
                           Field{"ratio", &SomeRecord::ratio}, Field{"name", &SomeRecord::name},
                           Field{"levels", &SomeRecord::levels}};
     }
@@ -265,7 +267,8 @@ std::string ReaderChecks::Prefs(std::string_view input) {
 
         Engine::Log::Capture log;
         PreferenceStore::Shared().HasKey("loaded");
-        if (auto error = ErrorNotNaming(log, path)) return "an error at load names no file: " + *error;
+        if (auto error = ErrorNotNaming(log, path))
+            return "an error at load names no file: " + *error;
         ReadEveryPreference(PreferenceKeys(input));
         if (ReadText(file) != input) return "reading changed the preferences file";
 

@@ -16,7 +16,8 @@ TEST(ResourcesTest, AnAssetThatCannotBeReadNamesItsPathAndTheReason) {
     struct Case {
         std::string text;
         const char* reason;
-    } cases[] = {{"{\"levelID\":", "parse error"}, {"{\"levelID\":" + deep + "}", "nested more than"}};
+    } cases[] = {{"{\"levelID\":", "parse error"},
+                 {"{\"levelID\":" + deep + "}", "nested more than"}};
     Engine::Resources resources(folder.path().string());
     for (const auto& c : cases) {
         std::ofstream(folder.path() / "Levels" / "Level1.json") << c.text;
