@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -200,6 +201,10 @@ ReaderChecks::ReaderChecks() {
     fs::create_directories(folder_ / "assets" / "Levels");
     saveConfigs_ = Save::SaveConfig::LoadAll(Engine::Resources{});
     Engine::Log::SetConsoleEnabled(false);
+    // Made now, the shared stores outlive a checker that is itself a static (libFuzzer's), so
+    // the destructor below can still reset them.
+    Engine::Storage::PreferenceStore::Shared();
+    Engine::Services::RemoteConfigService::Instance();
 }
 
 ReaderChecks::~ReaderChecks() {
@@ -223,6 +228,7 @@ std::string ReaderChecks::Save(std::string_view input) {
 
         Engine::Log::Capture log;
         SaveSystem::Initialize(saveConfigs_, path);
+        const std::vector<std::string> firstErrors = log.Errors();
         if (ReadText(file) != input) return "loading changed the save file";
         // A save is either refused as a whole (kept aside, with one error naming it) or read,
         // perhaps with the entries that could not be read reported and dropped.
@@ -240,8 +246,11 @@ std::string ReaderChecks::Save(std::string_view input) {
             if (!SaveSystem::ForceToWriteSaveData()) return "the loaded save could not be written";
             Engine::Log::Capture second;
             SaveSystem::Initialize(saveConfigs_, path);
-            if (!second.Errors().empty())
-                return "the save the game wrote does not load: " + second.Errors()[0];
+            // Entries the first start could not read are kept as they were, so they may be
+            // reported again; anything else is new damage.
+            for (const auto& error : second.Errors())
+                if (std::find(firstErrors.begin(), firstErrors.end(), error) == firstErrors.end())
+                    return "the save the game wrote does not load: " + error;
             if (Engine::Json::Serialize(SaveSystem::Data()) != loaded)
                 return "the save the game wrote loads as something else";
         } else {
