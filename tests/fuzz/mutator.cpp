@@ -43,7 +43,8 @@ bool StartsValue(char c) {
 
 std::string Mutator::Mutate(std::string_view original) {
     std::string text(original);
-    const int damages = 1 + static_cast<int>(random_() % 4);
+    // Half the inputs carry one damage, so that a reader's reaction to each kind is seen alone.
+    const int damages = random_() % 2 == 0 ? 1 : 2 + static_cast<int>(random_() % 3);
     for (int i = 0; i < damages; ++i) {
         switch (random_() % 10) {
             case 0:

@@ -14,7 +14,7 @@ class Mutator {
 public:
     explicit Mutator(uint64_t seed) : random_(seed) {}
 
-    // One to four damages applied to a copy of the text.
+    // One to four damages applied to a copy of the text, one alone half of the time.
     std::string Mutate(std::string_view text);
 
 private:
