@@ -25,6 +25,10 @@ struct Reader {
     std::string (ReaderChecks::*check)(std::string_view);
 };
 
+void PrintTo(const Reader& reader, std::ostream* out) {
+    *out << reader.name;
+}
+
 long EnvironmentNumber(const char* name, long fallback) {
     const char* text = std::getenv(name);
     if (!text || !*text) return fallback;
