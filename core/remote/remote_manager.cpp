@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/extensions/string_extensions.h"
 #include "platform/engine/log.h"
 #include "platform/services/remote_config_service.h"
@@ -112,7 +115,19 @@ std::vector<int> RemoteManager::GetIntList(std::string_view key, std::string_vie
 
 std::vector<float> RemoteManager::GetFloatList(std::string_view key,
                                                std::string_view defaultValue) {
-    return StringExtensions::GetFloatList(GetString(key, defaultValue), kListSeparator);
+    const std::string text = GetString(key, defaultValue);
+    std::vector<float> list = StringExtensions::GetFloatList(text, kListSeparator);
+    // "nan" and "inf" read as numbers, but no tuning value can be one: they are skipped like
+    // any other piece that is not a number.
+    const auto kept =
+        std::remove_if(list.begin(), list.end(), [](float value) { return !std::isfinite(value); });
+    if (kept != list.end()) {
+        Engine::Log::Error(fmt::format(
+            "Remote value of \"{0}\" ({1}) holds numbers that are not finite; they are skipped.",
+            key, text));
+        list.erase(kept, list.end());
+    }
+    return list;
 }
 
 void RemoteManager::LogInvalidRecord(std::string_view key, std::string_view reason) {

@@ -140,12 +140,14 @@ void ReadEveryPreference(const std::vector<std::string>& keys) {
     }
 }
 
-void ReadEveryTuningValue() {
+// Every tuning value; what is wrong with one, or nothing.
+std::string ReadEveryTuningValue() {
     using Remote::RemoteManager;
     RemoteManager::GetStartMoney();
     RemoteManager::GetNewColorUnlockingCounts();
     RemoteManager::GetGroupPopulations();
-    RemoteManager::GetGroupPriceMultipliers();
+    for (float multiplier : RemoteManager::GetGroupPriceMultipliers())
+        if (!std::isfinite(multiplier)) return "a price multiplier that is not a finite number";
     RemoteManager::GetAreaExpandCosts();
     RemoteManager::GetNextLevelCosts();
     RemoteManager::GetDiamondEarnings();
@@ -159,6 +161,7 @@ void ReadEveryTuningValue() {
     RemoteManager::GetPropellerFeatureParams();
     RemoteManager::GetCreativeMenuParams();
     RemoteManager::GetRateUsParams();
+    return {};
 }
 
 std::vector<std::string> Lines(std::string_view text) {
@@ -320,9 +323,9 @@ std::string ReaderChecks::RemoteConfig(std::string_view input) {
                 return "a refused configuration names no file: " + result.error;
             if (service.Count() != 0) return "a refused configuration left values behind";
         }
-        ReadEveryTuningValue();
+        const std::string fault = ReadEveryTuningValue();
         service.Clear();
-        return {};
+        return fault;
     });
 }
 
