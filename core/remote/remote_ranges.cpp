@@ -28,10 +28,10 @@ std::string Name(std::string_view key, std::string_view field) {
 // The list as its text would read; a very long one is cut short.
 template <class T>
 std::string Joined(const std::vector<T>& pieces) {
-    constexpr size_t kShown = 20;
-    if (pieces.size() <= kShown) return fmt::format("{}", fmt::join(pieces, "/"));
+    constexpr size_t SHOWN_PIECES = 20;
+    if (pieces.size() <= SHOWN_PIECES) return fmt::format("{}", fmt::join(pieces, "/"));
     return fmt::format("{}/... ({} pieces)",
-                       fmt::join(pieces.begin(), pieces.begin() + kShown, "/"), pieces.size());
+                       fmt::join(pieces.begin(), pieces.begin() + SHOWN_PIECES, "/"), pieces.size());
 }
 
 template <class T, class Range>
