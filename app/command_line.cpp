@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <tuple>
 
 namespace App {
 namespace {
@@ -73,6 +75,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, kUsageError,
                 std::string("jellymerge: ") + e.what() + "\nRun with --help for the options."};
     }
+    // The range checks let NaN through, as every comparison with it is false.
+    for (auto [name, given, number] : {std::tuple{"--seconds", bool(*secondsOpt), seconds},
+                                       std::tuple{"--fixed-dt", bool(*fixedOpt), double(fixedDt)}})
+        if (given && !std::isfinite(number))
+            return {std::nullopt, kUsageError,
+                    std::string("jellymerge: ") + name + " needs a number, not " +
+                        std::to_string(number)};
     if (*framesOpt) cl.frames = frames;
     if (*secondsOpt) cl.seconds = seconds;
     if (*fixedOpt) cl.fixedDt = fixedDt;
@@ -80,7 +89,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (!window.empty()) {
         std::smatch m;
         static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
-        if (!std::regex_match(window, m, size))
+        if (!std::regex_match(window, m, size) || std::stoi(m[1]) == 0 || std::stoi(m[2]) == 0)
             return {std::nullopt, kUsageError,
                     "jellymerge: --window needs a size like 540x960, not \"" + window + "\""};
         cl.windowWidth = std::stoi(m[1]);

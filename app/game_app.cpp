@@ -80,11 +80,9 @@ int RunGame(const CommandLine& cl) {
     }
 
     auto remote = Engine::Services::RemoteConfigService::Instance().LoadAtStart(cl.remoteConfig);
-    if (!remote.ok) {
-        Engine::Log::Error("jellymerge: " + remote.error);
-        // A file the player named must be usable; the cached one only falls back to defaults.
-        if (!cl.remoteConfig.empty()) return kUsageError;
-    }
+    // The service has said what is wrong with the file. A file the player named must be usable;
+    // the cached one only falls back to the built-in values.
+    if (!remote.ok && !cl.remoteConfig.empty()) return kUsageError;
     Engine::Services::AnalyticsService::Instance().SetLogPath(cl.analyticsLog);
     ConfigureAds(cl);
 

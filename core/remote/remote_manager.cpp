@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/extensions/string_extensions.h"
 #include "platform/engine/log.h"
 #include "platform/json/json.h"
@@ -40,72 +43,74 @@ T RemoteManager::GetStruct(std::string_view key, const T& defaultValue) {
 }
 
 int32_t RemoteManager::GetStartMoney() {
-    return GetInt("start_money", 50);
+    return GetInt(Keys::START_MONEY.key, Keys::START_MONEY.defaultValue);
 }
 
 std::vector<int> RemoteManager::GetNewColorUnlockingCounts() {
-    return GetIntList("new_color_unlocking_counts",
-                      "0/75/150/250/400/600/850/1150/1500/2000/2500/3500/5000/6000/7000/8000");
+    return GetIntList(Keys::NEW_COLOR_UNLOCKING_COUNTS);
 }
 
 std::vector<int> RemoteManager::GetGroupPopulations() {
-    return GetIntList("group_populations", "20/30/40/50/60/70/80/90/100/110");
+    return GetIntList(Keys::GROUP_POPULATIONS);
 }
 
 std::vector<float> RemoteManager::GetGroupPriceMultipliers() {
-    return GetFloatList("group_price_multipliers", "1.0/1.1/1.2/1.3/1.4/1.5/1.6/1.7/1.8/1.9");
+    return GetFloatList(Keys::GROUP_PRICE_MULTIPLIERS.key,
+                        Keys::GROUP_PRICE_MULTIPLIERS.defaultText);
 }
 
 std::vector<int> RemoteManager::GetAreaExpandCosts() {
-    return GetIntList("area_expand_costs", "0/200/400/800/1600/3200/6400/15000");
+    return GetIntList(Keys::AREA_EXPAND_COSTS);
 }
 
 std::vector<int> RemoteManager::GetNextLevelCosts() {
-    return GetIntList("next_level_costs", "30000/30000/30000");
+    return GetIntList(Keys::NEXT_LEVEL_COSTS);
 }
 
 std::vector<int> RemoteManager::GetDiamondEarnings() {
-    return GetIntList("diamond_earnings", "0/0/1/2/4/8/16/32/64/128");
+    return GetIntList(Keys::DIAMOND_EARNINGS);
 }
 
 FreeButtonsRemoteParams RemoteManager::GetFreeButtonsParams() {
-    return GetStruct("free_buttons_params", FreeButtonsRemoteParams::Default());
+    return GetStruct(Keys::FREE_BUTTONS_PARAMS, FreeButtonsRemoteParams::Default());
 }
 
 SellMultiplierRemoteParams RemoteManager::GetSellMultiplierParams() {
-    return GetStruct("sell_multiplier_params", SellMultiplierRemoteParams::Default());
+    return GetStruct(Keys::SELL_MULTIPLIER_PARAMS, SellMultiplierRemoteParams::Default());
 }
 
 PossibilityFreeJellyRemoteParams RemoteManager::GetPossibilityFreeJellyParams() {
-    return GetStruct("possibility_free_jelly_params", PossibilityFreeJellyRemoteParams::Default());
+    return GetStruct(Keys::POSSIBILITY_FREE_JELLY_PARAMS,
+                     PossibilityFreeJellyRemoteParams::Default());
 }
 
 AdManagerRemoteParams RemoteManager::GetAdManagerParams() {
-    return GetStruct("ad_manager_params", AdManagerRemoteParams::Default());
+    return GetStruct(Keys::AD_MANAGER_PARAMS, AdManagerRemoteParams::Default());
 }
 
 SpinTheWheelOfferRemoteParams RemoteManager::GetSpinTheWheelOfferParams() {
-    return GetStruct("spin_the_wheel_offer_params", SpinTheWheelOfferRemoteParams::Default());
+    return GetStruct(Keys::SPIN_THE_WHEEL_OFFER_PARAMS, SpinTheWheelOfferRemoteParams::Default());
 }
 
 ElevatorFeatureRemoteParams RemoteManager::GetElevatorFeatureParams() {
-    return GetStruct("elevator_feature_params", ElevatorFeatureRemoteParams::Default());
+    return GetStruct(Keys::ELEVATOR_FEATURE_PARAMS, ElevatorFeatureRemoteParams::Default());
 }
 
 BoxWithStickFeatureRemoteParams RemoteManager::GetBoxWithStickFeatureParams() {
-    return GetStruct("box_with_stick_feature_params", BoxWithStickFeatureRemoteParams::Default());
+    return GetStruct(Keys::BOX_WITH_STICK_FEATURE_PARAMS,
+                     BoxWithStickFeatureRemoteParams::Default());
 }
 
 PropellerFeatureRemoteParams RemoteManager::GetPropellerFeatureParams() {
-    return GetStruct("propeller_feature_params", PropellerFeatureRemoteParams::Default());
+    return GetStruct(Keys::PROPELLER_FEATURE_PARAMS, PropellerFeatureRemoteParams::Default());
 }
 
 CreativeMenuRemoteParams RemoteManager::GetCreativeMenuParams() {
-    return GetStruct("creative_menu_params", CreativeMenuRemoteParams::Default());
+    return GetStruct(Keys::CREATIVE_MENU_PARAMS, CreativeMenuRemoteParams::Default());
 }
 
 RateUsRemoteParams RemoteManager::GetRateUsParams() {
-    return GetStruct("rate_us_params", RateUsRemoteParams::Default());
+    return GetStruct(Keys::RATE_US_PARAMS, RateUsRemoteParams::Default());
 }
 
 MajorUpgradeRemoteParams RemoteManager::GetMajorUpgradeParams(
@@ -133,9 +138,33 @@ std::vector<int> RemoteManager::GetIntList(std::string_view key, std::string_vie
     return StringExtensions::GetIntList(GetString(key, defaultValue), kListSeparator);
 }
 
+std::vector<int> RemoteManager::GetIntList(const RemoteListKey& list) {
+    return GetIntList(list.key, list.defaultText);
+}
+
+std::vector<int> RemoteManager::DefaultIntList(const RemoteListKey& list) {
+    return StringExtensions::GetIntList(list.defaultText, kListSeparator);
+}
+
+std::vector<float> RemoteManager::DefaultFloatList(const RemoteListKey& list) {
+    return StringExtensions::GetFloatList(list.defaultText, kListSeparator);
+}
+
 std::vector<float> RemoteManager::GetFloatList(std::string_view key,
                                                std::string_view defaultValue) {
-    return StringExtensions::GetFloatList(GetString(key, defaultValue), kListSeparator);
+    const std::string text = GetString(key, defaultValue);
+    std::vector<float> list = StringExtensions::GetFloatList(text, kListSeparator);
+    // "nan" and "inf" read as numbers, but no tuning value can be one: they are skipped like
+    // any other piece that is not a number.
+    const auto kept =
+        std::remove_if(list.begin(), list.end(), [](float value) { return !std::isfinite(value); });
+    if (kept != list.end()) {
+        Engine::Log::Error(fmt::format(
+            "Remote value of \"{0}\" ({1}) holds numbers that are not finite; they are skipped.",
+            key, text));
+        list.erase(kept, list.end());
+    }
+    return list;
 }
 
 void RemoteManager::LogInvalidRecord(std::string_view key, std::string_view reason) {

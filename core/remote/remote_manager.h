@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/remote/major_upgrade_remote_params.h"
+#include "core/remote/remote_keys.h"
 #include "core/remote/remote_params.h"
 #include "platform/json/fields.h"
 
@@ -47,6 +48,10 @@ public:
     // defaultValue is the default list text, parsed the same way as a remote one.
     static std::vector<int> GetIntList(std::string_view key, std::string_view defaultValue);
     static std::vector<float> GetFloatList(std::string_view key, std::string_view defaultValue);
+    static std::vector<int> GetIntList(const RemoteListKey& list);
+    // The built-in list of a key, as its default text parses.
+    static std::vector<int> DefaultIntList(const RemoteListKey& list);
+    static std::vector<float> DefaultFloatList(const RemoteListKey& list);
 
 private:
     // The remote object read into a fresh, zero-valued T: members it lacks stay zero. Without a

@@ -46,10 +46,10 @@ Resources::Json Resources::LoadData(const std::string& path) const {
     if (!in) throw MissingResourceError(path, "data asset");
     std::stringstream text;
     text << in.rdbuf();
-    Json data = Json::parse(text.str(), nullptr, false);
-    if (data.is_discarded())
-        throw MissingResourceError(path, "valid data asset (the JSON does not parse)");
-    return data;
+    std::string error;
+    auto data = Engine::Json::Parse(text.str(), &error);
+    if (!data) throw MissingResourceError(path, "valid data asset (" + error + ")");
+    return std::move(*data);
 }
 
 std::vector<std::pair<std::string, Resources::Json>> Resources::LoadAllData(

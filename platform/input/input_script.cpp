@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
+
+#include "platform/json/json.h"
 
 namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = Json::OrderedJson;
 
 std::string_view Trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -22,8 +24,10 @@ std::string_view Trim(std::string_view s) {
 
 // Reads one line into action; returns the problem, empty when the line is good.
 std::string ParseLine(std::string_view text, ScriptAction& action) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) return "not valid JSON";
+    std::string error;
+    auto parsed = Json::Parse(text, &error);
+    if (!parsed) return "not valid JSON (" + error + ")";
+    const JsonValue& j = *parsed;
     if (!j.is_object()) return "expected a JSON object";
 
     static constexpr std::string_view kKeys[] = {"t", "phase", "x", "y", "space", "tap", "finger"};
@@ -37,9 +41,10 @@ std::string ParseLine(std::string_view text, ScriptAction& action) {
     if (!std::isfinite(action.t) || action.t < 0.0) return "\"t\" must be zero or more";
 
     if (j.contains("finger")) {
-        if (!j["finger"].is_number_integer() || j["finger"].get<int>() < 0)
+        const JsonValue& finger = j["finger"];
+        if (!finger.is_number_integer() || !Json::FromJson(finger, action.finger) ||
+            action.finger < 0)
             return "\"finger\" must be a whole number, zero or more";
-        action.finger = j["finger"].get<int>();
     }
 
     if (j.contains("tap")) {
@@ -53,8 +58,8 @@ std::string ParseLine(std::string_view text, ScriptAction& action) {
     }
 
     if (!j.contains("phase")) return "expected \"phase\" (down, move or up) or \"tap\"";
-    const Json& phase = j["phase"];
-    std::string name = phase.is_string() ? phase.get<std::string>() : phase.dump();
+    const JsonValue& phase = j["phase"];
+    std::string name = phase.is_string() ? phase.get<std::string>() : Json::Dump(phase);
     if (name == "down")
         action.phase = PointerAction::Down;
     else if (name == "move")
@@ -63,16 +68,16 @@ std::string ParseLine(std::string_view text, ScriptAction& action) {
         action.phase = PointerAction::Up;
     else
         return fmt::format("unknown phase \"{}\" (expected down, move or up)", name);
-    for (const char* key : {"x", "y"})
-        if (!j.contains(key) || !j[key].is_number())
-            return fmt::format("\"{}\" must be a number", key);
-    action.position = {j["x"].get<float>(), j["y"].get<float>()};
+    for (auto [key, coordinate] : {std::pair{"x", &action.position.x}, {"y", &action.position.y}})
+        if (!j.contains(key) || !j[key].is_number() || !Json::FromJson(j[key], *coordinate))
+            return fmt::format("\"{}\" must be a number within a float's range", key);
     if (j.contains("space")) {
-        const Json& space = j["space"];
+        const JsonValue& space = j["space"];
         if (space == "world")
             action.world = true;
         else if (space != "window")
-            return fmt::format("unknown space {} (expected \"window\" or \"world\")", space.dump());
+            return fmt::format("unknown space {} (expected \"window\" or \"world\")",
+                               Json::Dump(space));
     }
     return {};
 }

@@ -24,7 +24,13 @@ namespace Engine::Json {
 
 using OrderedJson = nlohmann::ordered_json;
 
-// The document, or nothing when the text is not JSON (the reason goes to *error when given).
+// Deepest nesting of objects and arrays a document may have. Copying, writing and comparing a
+// document recurse once per level, so a file nested a few hundred thousand levels deep would
+// overflow the stack; no file of the game comes near this.
+inline constexpr int kMaxNestingDepth = 256;
+
+// The document, or nothing when the text is not JSON or is nested deeper than kMaxNestingDepth
+// (the reason goes to *error when given). Every file the game reads goes through here.
 std::optional<OrderedJson> Parse(std::string_view text, std::string* error = nullptr);
 
 // Compact text, no indentation or line breaks. Invalid UTF-8 in strings is replaced, not thrown.

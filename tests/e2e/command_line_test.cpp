@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "e2e/game_binary.h"
@@ -40,6 +41,9 @@ TEST(CommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         {{"--no-such-option"}, "no-such-option"},
         {{"--frames", "10", "--seconds", "2"}, "excludes"},
         {{"--window", "big"}, "540x960"},
+        {{"--window", "00x960"}, "540x960"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt"},
         {{"--ads", "sometimes"}, "ads"},
         {{"--input-script", dir / "missing.jsonl"}, "missing.jsonl"},
         {{"--remote-config", dir / "missing.json"}, "missing.json"},
@@ -50,6 +54,32 @@ TEST(CommandLineTest, MistakesEndWithAMessageAndExitCodeTwo) {
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A remote configuration that cannot be used is reported once: a named one stops the run, the
+// cached one leaves the built-in values.
+TEST(CommandLineTest, AnUnusableRemoteConfigurationIsReportedOnce) {
+    TempDir dir;
+    {
+        std::ofstream(dir / "broken.json") << "{\"start_money\": ";
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream(dir / "data/remote_config.json") << "[1, 2]";
+    }
+    auto named = RunGame({"--headless", "--frames", "1", "--data-dir", dir / "named",
+                          "--remote-config", dir / "broken.json"});
+    EXPECT_EQ(named.exitCode, 2) << named.output;
+    EXPECT_EQ(Occurrences(named.output, "broken.json"), 1u) << named.output;
+
+    auto cached = RunGame({"--headless", "--frames", "1", "--data-dir", dir / "data"});
+    EXPECT_EQ(cached.exitCode, 0) << cached.output;
+    EXPECT_EQ(Occurrences(cached.output, "remote_config.json"), 1u) << cached.output;
 }
 
 TEST(CommandLineTest, HeadlessRunWritesAScreenshotOfTheGameScene) {

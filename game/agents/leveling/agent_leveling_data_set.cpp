@@ -14,15 +14,29 @@ namespace {
 
 using Json = Engine::Resources::Json;
 
+// The entry's member read as T; the fallback when the entry or the member is missing, and also,
+// logged, when the member has another type or is out of T's range.
+template <class T>
+T Member(const Json& entry, const char* key, T fallback, const std::string& where) {
+    if (!entry.is_object()) return fallback;
+    const auto it = entry.find(key);
+    if (it == entry.end()) return fallback;
+    T value = fallback;
+    if (Engine::Json::FromJson(*it, value)) return value;
+    Engine::Log::Error(fmt::format("The level's jelly data, {}: \"{}\" holds {}, which is not read",
+                                   where, key, Engine::Json::Dump(*it)));
+    return fallback;
+}
+
 Engine::Color ReadColor(const Json& entry, const std::string& where) {
-    const std::string text = entry.value("baseColor", std::string{});
+    const std::string text = Member(entry, "baseColor", std::string{}, where);
     if (auto color = Art::ParseHexColor(text)) return *color;
     Engine::Log::Error(fmt::format("{}: baseColor \"{}\" is not a #RRGGBB colour", where, text));
     return Engine::Color::White();
 }
 
 Art::JellyDecoration ReadDecoration(const Json& entry, const std::string& where) {
-    const std::string text = entry.value("decoration", std::string{"Plain"});
+    const std::string text = Member(entry, "decoration", std::string{"Plain"}, where);
     if (auto decoration = Art::DecorationFromName(text)) return *decoration;
     Engine::Log::Error(fmt::format("{}: unknown decoration \"{}\"", where, text));
     return Art::JellyDecoration::Plain;
@@ -40,17 +54,19 @@ AgentLevelingDataSet AgentLevelingDataSet::FromJson(const Json& json) {
     if (list == json.end() || !list->is_array()) return set;
     for (const Json& levelJson : *list) {
         AgentLevelingData level;
-        level.levelingIndex = levelJson.value(
-            "levelingIndex", static_cast<int32_t>(set.agentLevelingDataList.size()));
-        level.name = levelJson.value("name", std::string{});
+        const std::string entry = fmt::format("entry {}", set.agentLevelingDataList.size());
+        level.levelingIndex = Member(levelJson, "levelingIndex",
+                                     static_cast<int32_t>(set.agentLevelingDataList.size()), entry);
         const std::string where = fmt::format("leveling index {}", level.levelingIndex);
+        level.name = Member(levelJson, "name", std::string{}, where);
         level.decoration = ReadDecoration(levelJson, where);
         if (auto colors = levelJson.find("coloringDataList");
             colors != levelJson.end() && colors->is_array()) {
             for (const Json& colorJson : *colors) {
                 ColoringData coloring;
-                coloring.coloringIndex = colorJson.value(
-                    "coloringIndex", static_cast<int32_t>(level.coloringDataList.size()));
+                coloring.coloringIndex =
+                    Member(colorJson, "coloringIndex",
+                           static_cast<int32_t>(level.coloringDataList.size()), where);
                 coloring.baseColor = ReadColor(
                     colorJson, fmt::format("{} colour {}", where, coloring.coloringIndex));
                 coloring.look = {coloring.baseColor, level.decoration};

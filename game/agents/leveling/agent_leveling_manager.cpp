@@ -7,6 +7,7 @@
 
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "game/analytics/morvane_events.h"
 #include "game/leveling/level_data.h"
 #include "platform/engine/log.h"
@@ -19,6 +20,8 @@ namespace {
 
 using KelvraCore::Leveling::LevelSystem;
 using KelvraCore::Remote::RemoteManager;
+namespace Keys = KelvraCore::Remote::Keys;
+namespace Ranges = KelvraCore::Remote::Ranges;
 
 // The entry at index, clamped into the list; fallback for an empty list.
 template <class T>
@@ -40,23 +43,20 @@ void AgentLevelingManager::Init() {
 
 void AgentLevelingManager::Init(AgentLevelingDataSet dataSet) {
     _dataSet = std::move(dataSet);
-    _newColorUnlockingCounts = RemoteManager::GetNewColorUnlockingCounts();
-    _agentGroupPopulations = RemoteManager::GetGroupPopulations();
+    _newColorUnlockingCounts =
+        Ranges::PiecesOrDefault(RemoteManager::GetNewColorUnlockingCounts(),
+                                Keys::NEW_COLOR_UNLOCKING_COUNTS, {0, MAX_UNLOCKING_COUNT});
     // Every purchase, gift and restored group is made of this many jellies: a remote value out of
-    // range would make the game allocate without bound, or make groups of nothing.
-    bool clamped = false;
-    for (int& population : _agentGroupPopulations) {
-        const int kept = std::clamp(population, 1, MAX_GROUP_POPULATION);
-        clamped = clamped || kept != population;
-        population = kept;
-    }
-    if (clamped)
-        Engine::Log::Warning(fmt::format(
-            "AgentLevelingManager: the remote group populations hold values outside 1 to {0}; "
-            "they are read as clamped into that range.",
-            MAX_GROUP_POPULATION));
-    _agentGroupPriceMultipliers = RemoteManager::GetGroupPriceMultipliers();
-    _agentGroupDiamondEarnings = RemoteManager::GetDiamondEarnings();
+    // range would make the game allocate without bound, or make groups of nothing. The built-in
+    // population stands in, as a group clamped to the bound would still fill the tray many times.
+    _agentGroupPopulations = Ranges::PiecesOrDefault(
+        RemoteManager::GetGroupPopulations(), Keys::GROUP_POPULATIONS, {1, MAX_GROUP_POPULATION});
+    // A negative price or diamond count would take from the player at every sale.
+    _agentGroupPriceMultipliers =
+        Ranges::PiecesOrDefault(RemoteManager::GetGroupPriceMultipliers(),
+                                Keys::GROUP_PRICE_MULTIPLIERS, {0.f, MAX_PRICE_MULTIPLIER});
+    _agentGroupDiamondEarnings =
+        Ranges::PiecesOrDefault(RemoteManager::GetDiamondEarnings(), Keys::DIAMOND_EARNINGS, {0});
     _lastRandomColoringIndex = -1;
 
     // The start colour is the last one whose unlocking count is 0. A remote list that starts with

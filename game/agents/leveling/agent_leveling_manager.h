@@ -28,6 +28,10 @@ public:
     static constexpr int32_t COLORING_LEVEL_INDEX = 0;
     // The most jellies one group may have, whatever the remote configuration says.
     static constexpr int32_t MAX_GROUP_POPULATION = 1000;
+    // Sold jellies a colour may ask for: the bar's count plus one sale stays well inside an int.
+    static constexpr int32_t MAX_UNLOCKING_COUNT = 1'000'000'000;
+    // Far above any tuning, low enough that a sale's price stays an exact amount of money.
+    static constexpr float MAX_PRICE_MULTIPLIER = 1000.f;
 
     // Reads the tuning lists and the level's data set, loads the colour progress, shows the bar.
     void Init();

@@ -5,6 +5,7 @@
 
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
@@ -78,7 +79,10 @@ void AreaExpandingManager::Init(AreaExpandingDataSet dataSet) {
     _levelCount = _dataSet.LevelCount();
     if (_levelCount == 0) Engine::Log::Error("The level has no area expansion steps");
     _areaExpandingSave = std::make_unique<AreaExpandingSave>(LevelSystem::Level());
-    _areaExpandCosts = KelvraCore::Remote::RemoteManager::GetAreaExpandCosts();
+    // A negative price would pay the player for expanding.
+    _areaExpandCosts = KelvraCore::Remote::Ranges::PiecesOrDefault(
+        KelvraCore::Remote::RemoteManager::GetAreaExpandCosts(),
+        KelvraCore::Remote::Keys::AREA_EXPAND_COSTS, {0});
     _playAreaBoundsOnStart = playAreaBounds;
     _spawnAreaBoundsOnStart = spawnAreaBounds;
 

@@ -22,8 +22,9 @@ struct PlayAreaSettings {
     int trayOrder = -10;      // sorting order of the tray picture
 
     // Vectors as [x, y, z]; a box as {"center": [...], "extents": [...]}. Fields that are
-    // missing keep the defaults above; malformed ones are logged.
-    static PlayAreaSettings FromJson(const Engine::Resources::Json& json);
+    // missing keep the defaults above; malformed ones keep them too, logged with the asset's path.
+    static PlayAreaSettings FromJson(const Engine::Resources::Json& json,
+                                     const std::string& path = kResourcePath);
     static PlayAreaSettings Load(const Engine::Resources& resources,
                                  const std::string& path = kResourcePath);
 };

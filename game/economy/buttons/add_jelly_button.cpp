@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/jelly_market.h"
@@ -33,10 +34,18 @@ void StopButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint) {
 }
 
 void AddJellyButton::InstanceAwake() {
-    const auto params = KelvraCore::Remote::RemoteManager::GetFreeButtonsParams();
+    namespace Remote = KelvraCore::Remote;
+    const auto params = Remote::RemoteManager::GetFreeButtonsParams();
+    const auto defaults = Remote::FreeButtonsRemoteParams::Default();
+    // Seconds of level time; the badge cannot come before the level starts.
+    const int32_t firstShowTime =
+        Remote::Ranges::OrDefault(params.addJellyFirstShowTime, defaults.addJellyFirstShowTime, {0},
+                                  Remote::Keys::FREE_BUTTONS_PARAMS, "addJellyFirstShowTime");
+    const int32_t showFrequency =
+        Remote::Ranges::OrDefault(params.addJellyShowFrequency, defaults.addJellyShowFrequency, {0},
+                                  Remote::Keys::FREE_BUTTONS_PARAMS, "addJellyShowFrequency");
     if (costlyExtendedButton)
-        costlyExtendedButton->FreeButtonInit(params.addJellyEnabled, params.addJellyFirstShowTime,
-                                             params.addJellyShowFrequency);
+        costlyExtendedButton->FreeButtonInit(params.addJellyEnabled, firstShowTime, showFrequency);
 }
 
 void AddJellyButton::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "core/extensions/numeric_extensions.h"
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/buttons/add_jelly_button.h"
 #include "game/economy/buttons/next_level_button.h"
@@ -20,11 +21,19 @@ using Events::GameEvents;
 using KelvraCore::Extensions::NumericExtensions::ShortenNumber;
 
 void AreaExpandButton::InstanceAwake() {
-    const auto params = KelvraCore::Remote::RemoteManager::GetFreeButtonsParams();
+    namespace Remote = KelvraCore::Remote;
+    const auto params = Remote::RemoteManager::GetFreeButtonsParams();
+    const auto defaults = Remote::FreeButtonsRemoteParams::Default();
+    // Seconds of level time; the badge cannot come before the level starts.
+    const int32_t firstShowTime = Remote::Ranges::OrDefault(
+        params.areaExpandFirstShowTime, defaults.areaExpandFirstShowTime, {0},
+        Remote::Keys::FREE_BUTTONS_PARAMS, "areaExpandFirstShowTime");
+    const int32_t showFrequency = Remote::Ranges::OrDefault(
+        params.areaExpandShowFrequency, defaults.areaExpandShowFrequency, {0},
+        Remote::Keys::FREE_BUTTONS_PARAMS, "areaExpandShowFrequency");
     if (costlyExtendedButton)
-        costlyExtendedButton->FreeButtonInit(params.areaExpandEnabled,
-                                             params.areaExpandFirstShowTime,
-                                             params.areaExpandShowFrequency);
+        costlyExtendedButton->FreeButtonInit(params.areaExpandEnabled, firstShowTime,
+                                             showFrequency);
 }
 
 void AreaExpandButton::OnEnable() {

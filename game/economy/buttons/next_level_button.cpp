@@ -2,6 +2,7 @@
 
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "game/economy/level_completion.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
@@ -14,7 +15,10 @@ using Events::GameEvents;
 using KelvraCore::Leveling::LevelSystem;
 
 double NextLevelButton::CostForLevelIndex(int levelIndex) {
-    const std::vector<int> costs = KelvraCore::Remote::RemoteManager::GetNextLevelCosts();
+    // A negative price would pay the player for moving on.
+    const std::vector<int> costs = KelvraCore::Remote::Ranges::PiecesOrDefault(
+        KelvraCore::Remote::RemoteManager::GetNextLevelCosts(),
+        KelvraCore::Remote::Keys::NEXT_LEVEL_COSTS, {0});
     if (costs.empty()) return 0.0;
     const size_t i = levelIndex < 0 ? 0 : std::min(size_t(levelIndex), costs.size() - 1);
     return double(costs[i]);

@@ -6,6 +6,7 @@
 
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "core/save/save_system.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/money/currency_support.h"
@@ -97,7 +98,10 @@ void MoneySystem::Configure() {
 }
 
 void MoneySystem::OnLevelIndexChanged() {
-    _startMoney = KelvraCore::Remote::RemoteManager::GetStartMoney();
+    // A negative start would open the level in debt.
+    _startMoney =
+        KelvraCore::Remote::Ranges::OrDefault(KelvraCore::Remote::RemoteManager::GetStartMoney(),
+                                              KelvraCore::Remote::Keys::START_MONEY, {0});
     _levelIndex = LevelSystem::LevelIndex();
     _level = SaveSystem::LoadStruct(LEVEL_SAVE_KEY, LevelMoneyData::Default());
     ConvertOldSave();

@@ -31,8 +31,9 @@ struct SellAreaSettings {
     int tipOrder = 100;    // over the jellies
 
     // Vectors as [x, y] or [x, y, z], colours as "#RRGGBB" or "#RRGGBBAA". Fields that are
-    // missing keep the defaults above; malformed ones are logged and keep them too.
-    static SellAreaSettings FromJson(const Engine::Resources::Json& json);
+    // missing keep the defaults above; malformed ones keep them too, logged with the asset's path.
+    static SellAreaSettings FromJson(const Engine::Resources::Json& json,
+                                     const std::string& path = kResourcePath);
     static SellAreaSettings Load(const Engine::Resources& resources,
                                  const std::string& path = kResourcePath);
 };

@@ -2,6 +2,7 @@
 
 #include "core/prefs/save_prefs.h"
 #include "core/remote/remote_manager.h"
+#include "core/remote/remote_ranges.h"
 #include "game/offers/rate_us/rate_us.h"
 #include "game/offers/timer/game_timer.h"
 #include "game/offers/timer/game_timer_events.h"
@@ -17,6 +18,9 @@ bool RateUsTimer::WasShown() {
 
 void RateUsTimer::Awake() {
     _remoteParams = KelvraCore::Remote::RemoteManager::GetRateUsParams();
+    _remoteParams.showTime = KelvraCore::Remote::Ranges::OrDefault(
+        _remoteParams.showTime, KelvraCore::Remote::RateUsRemoteParams::Default().showTime, {0},
+        KelvraCore::Remote::Keys::RATE_US_PARAMS, "showTime");
 }
 
 void RateUsTimer::Start() {

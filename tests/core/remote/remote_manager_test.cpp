@@ -94,6 +94,13 @@ TEST_F(RemoteManagerTest, ABadListPieceIsSkippedWithOneLoggedError) {
     errors = log.Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Value in string was not an float.", 0), 0u) << errors[0];
+
+    Remote(R"({"group_price_multipliers": "1.5/nan/inf/-inf/2"})");
+    log.Clear();
+    EXPECT_EQ(RemoteManager::GetGroupPriceMultipliers(), (std::vector<float>{1.5f, 2.f}));
+    errors = log.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("group_price_multipliers"), std::string::npos) << errors[0];
 }
 
 // Each record: its key, its default as JSON text (names, order and values of its members) and

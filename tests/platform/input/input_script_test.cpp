@@ -52,7 +52,7 @@ TEST(InputScriptParseTest, ReadsPointerActionsAndTapsInTimeOrder) {
 
 TEST(InputScriptParseTest, ABadLineIsReportedWithItsNumber) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* mentions;
     } cases[] = {
         {"{\"t\":1,\"phase\":\"down\",\"x\":1", "not valid JSON"},
@@ -69,6 +69,11 @@ TEST(InputScriptParseTest, ABadLineIsReportedWithItsNumber) {
         {"{\"t\":1,\"tap\":\"Button\",\"x\":3}", "takes no \"x\""},
         {"{\"t\":1}", "\"phase\""},
         {"{\"t\":1,\"phase\":\"down\",\"x\":1,\"y\":2,\"finger\":1.5}", "\"finger\""},
+        {"{\"t\":1,\"phase\":\"down\",\"x\":1,\"y\":2,\"finger\":4294967296}", "\"finger\""},
+        {"{\"t\":1,\"phase\":\"down\",\"x\":1e300,\"y\":2}", "\"x\" must be a number within"},
+        {"{\"t\":1,\"phase\":\"down\",\"x\":1,\"y\":-1e39}", "\"y\" must be a number within"},
+        {"{\"t\":1,\"x\":" + std::string(300, '[') + std::string(300, ']') + "}",
+         "nested more than 256 levels"},
     };
     for (const auto& c : cases) {
         std::string text = "{\"t\":0,\"phase\":\"down\",\"x\":1,\"y\":2}\n\n" + std::string(c.line);
@@ -86,7 +91,7 @@ TEST(InputScriptParseTest, LoadReadsAFileAndNamesAFileItCannotRead) {
     std::ofstream(path) << "{\"t\":0.25,\"tap\":\"Play\"}\n{\"t\":x}\n";
     auto bad = InputScript::Load(path);
     EXPECT_FALSE(bad.script);
-    EXPECT_EQ(bad.error, path + ":2: not valid JSON");
+    EXPECT_EQ(bad.error.rfind(path + ":2: not valid JSON (", 0), 0u) << bad.error;
     std::ofstream(path) << "{\"t\":0.25,\"tap\":\"Play\"}\n";
     auto good = InputScript::Load(path);
     ASSERT_TRUE(good.script) << good.error;

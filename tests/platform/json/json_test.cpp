@@ -230,6 +230,36 @@ TEST(JsonTest, ParseReportsErrorsWithoutThrowing) {
     EXPECT_EQ(Engine::Json::Dump(*ok), R"({"b":1,"a":[true]})");  // order kept, compact
 }
 
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "1";
+    return text + std::string(depth, '}');
+}
+
+TEST(JsonTest, NestingDeeperThanTheLimitIsAnErrorNotAStackOverflow) {
+    using Engine::Json::kMaxNestingDepth;
+    // Brackets inside strings, escaped quotes included, are text and do not count.
+    const std::string quoted = "[\"\\\"[[[[\"," + std::string(kMaxNestingDepth - 1, '[') +
+                               std::string(kMaxNestingDepth - 1, ']') + "]";
+    for (const std::string& text : {NestedObjects(kMaxNestingDepth), quoted}) {
+        std::string error;
+        auto json = Parse(text, &error);
+        ASSERT_TRUE(json.has_value()) << error;
+        EXPECT_EQ(Engine::Json::Dump(*json), text);
+    }
+    const std::string tooDeep[] = {NestedObjects(kMaxNestingDepth + 1), NestedObjects(300000),
+                                   std::string(300000, '[') + std::string(300000, ']'),
+                                   "{\"a\":" + std::string(300000, '[')};
+    for (const auto& text : tooDeep) {
+        std::string error;
+        EXPECT_FALSE(Parse(text, &error).has_value());
+        EXPECT_NE(error.find("nested more than 256 levels"), std::string::npos) << error;
+        Sample s;
+        EXPECT_FALSE(Deserialize(text, s));
+    }
+}
+
 TEST(JsonTest, DumpReplacesInvalidUtf8InsteadOfThrowing) {
     OrderedJson j = {{"name", std::string("bad\xff")}};
     std::string text;

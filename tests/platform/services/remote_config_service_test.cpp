@@ -170,6 +170,20 @@ TEST_F(RemoteConfigServiceTest, AFileThatCannotBeUsedIsReportedWithItsPath) {
     EXPECT_EQ(service.Count(), 0u);
 }
 
+TEST_F(RemoteConfigServiceTest, ADeeplyNestedFileIsReportedAndTheDefaultsApply) {
+    Engine::Log::Capture log;
+    std::string nested = "{\"StartMoney\":";
+    for (int i = 0; i < 300000; ++i) nested += "{\"a\":";
+    nested += "1" + std::string(300000, '}') + "}";
+    std::string path = WriteFile("remote_config.json", nested);
+    auto result = service.Load(path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("nested more than"), std::string::npos) << result.error;
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(service.GetInt("StartMoney", 50), 50);
+}
+
 TEST_F(RemoteConfigServiceTest, AtStartTheCommandLineFileWinsOverTheCache) {
     ASSERT_TRUE(Engine::Storage::PrepareDataDirectory(dir_.string()).ok);
     // No file named and no cache: an empty store, which is not an error.

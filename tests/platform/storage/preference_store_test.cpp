@@ -114,10 +114,13 @@ TEST(PreferenceStoreTest, ANewStoreReadsWhatTheLastOneWrote) {
 
 TEST(PreferenceStoreTest, ADamagedFileIsLoggedReadAsFarAsPossibleAndReplacedAtTheNextWrite) {
     struct Case {
-        const char* text;
+        std::string text;
         bool keepsGoodEntry;
     };
     const Case cases[] = {
+        {R"({"ints":{"good":5},"strings":{"deep":)" + std::string(300000, '[') +
+             std::string(300000, ']') + "}}",
+         false},
         {"", false},
         {R"({"ints":{"good":5},"floats")", false},
         {"[1,2,3]", false},
@@ -125,7 +128,7 @@ TEST(PreferenceStoreTest, ADamagedFileIsLoggedReadAsFarAsPossibleAndReplacedAtTh
         {R"({"ints":{"good":5},"floats":{"good":1.5},"strings":7})", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         TestFolder folder;
         const std::string path = folder.File("prefs.json");
         ASSERT_TRUE(WriteFileAtomic(path, c.text));

@@ -242,8 +242,9 @@ TEST_F(AgentLevelingManagerTest, DeveloperLevelsCountFromTheStartColourAndAreCap
 }
 
 // Numbers from the remote configuration and the save that count jellies or pick colours are
-// brought into range where they are read, once, with one warning each.
-TEST_F(AgentLevelingManagerTest, PopulationsAndSavedProgressOutOfRangeAreClampedOnce) {
+// brought into range where they are read, once, with one warning each: a population out of range
+// takes the built-in one, saved progress is clamped.
+TEST_F(AgentLevelingManagerTest, PopulationsAndSavedProgressOutOfRangeAreMendedOnce) {
     UseRemote(R"({"group_populations":"2000000000/-5/30",)"
               R"("new_color_unlocking_counts":"0/75/150"})");
     Run(3);
@@ -252,8 +253,8 @@ TEST_F(AgentLevelingManagerTest, PopulationsAndSavedProgressOutOfRangeAreClamped
                                        KelvraCore::Save::SaveParams(1, "Main"));
     Engine::Log::Capture log;
     Run(3, 0, false, true);
-    EXPECT_EQ(manager->GetGroupPopulation(0), AgentLevelingManager::MAX_GROUP_POPULATION);
-    EXPECT_EQ(manager->GetGroupPopulation(1), 1);
+    EXPECT_EQ(manager->GetGroupPopulation(0), 20);
+    EXPECT_EQ(manager->GetGroupPopulation(1), 30);
     EXPECT_EQ(manager->GetGroupPopulation(2), 30);
     EXPECT_EQ(manager->ReachedColoringIndex(), manager->MaxColoringIndex(0));
     EXPECT_GE(manager->CollectCount(), 0);
