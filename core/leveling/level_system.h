@@ -43,7 +43,12 @@ public:
     static int LevelCount() { return static_cast<int>(_selectedLevelIDs.size()); }
     static int LoopIndex() { return _loopIndex; }
     static bool IsInitialized() { return _isInitialized; }
-    static bool HasNextLevel() { return Level() < LevelCount(); }
+    // Staying on the last level, the last one has none after it; looping, every level has one
+    // (up to the highest index the loop reaches).
+    static bool HasNextLevel() {
+        return LoopType() == LevelingLoopType::Loop ? LevelIndex() < MAX_LEVEL_INDEX
+                                                    : Level() < LevelCount();
+    }
     static LevelingLoopType LoopType() { return _settings.levelingLoopType; }
     // The current level's asset; only valid once initialised.
     static const LevelAsset& CurrentLevelData();

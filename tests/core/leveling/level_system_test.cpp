@@ -144,6 +144,20 @@ TEST_F(LevelSystemTest, NextLevelWritesTheSaveWaitsAFrameThenReloads) {
     CoreEvents::BeforeNewLevelLoading.RemoveListener(onBefore);
 }
 
+TEST_F(LevelSystemTest, LoopingEveryLevelHasANextOneEvenTheLastOfTheList) {
+    auto rt = Start(1);
+    rt->Step(0.f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(LevelSystem::HasNextLevel()) << "level " << LevelSystem::Level();
+        LevelSystem::NextLevel();
+        rt->Step(0.f);
+        rt->Step(0.f);
+    }
+    EXPECT_EQ(LevelSystem::Level(), 4);
+    EXPECT_EQ(LevelSystem::LoopIndex(), 1);
+    EXPECT_TRUE(LevelSystem::HasNextLevel());
+}
+
 // A damaged or edited save may hold any int: the game starts on the nearest valid level, says so
 // once, and every level number made from it stays in range.
 TEST_F(LevelSystemTest, ASavedIndexOutOfRangeStartsAtTheNearestValidLevelWithOneWarning) {
