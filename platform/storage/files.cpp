@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool simulatedFullDisk = false;
+WriteFailure simulatedFailure = WriteFailure::None;
 
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -136,6 +136,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     std::string pattern = path + ".tmp.XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    if (simulatedFailure == WriteFailure::ReadOnly) {
+        errno = EROFS;
+        SetError(error, "cannot create a temporary file beside " + path + ": " + Reason(errno));
+        return false;
+    }
     FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
     if (!file.valid()) {
         SetError(error, "cannot create a temporary file beside " + path + ": " + Reason(errno));
@@ -143,7 +148,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     }
     TemporaryFile temporary(name.data());
 
-    if (simulatedFullDisk) {
+    if (simulatedFailure == WriteFailure::FullDisk) {
         WriteAll(file.get(), contents.substr(0, contents.size() / 2));
         errno = ENOSPC;
         SetError(error, "cannot write " + temporary.path() + ": " + Reason(errno));
@@ -175,8 +180,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     return SyncFolder(FolderOf(path), error);
 }
 
-void SimulateFullDisk(bool full) {
-    simulatedFullDisk = full;
+void SimulateWriteFailure(WriteFailure failure) {
+    simulatedFailure = failure;
 }
 
 bool Exists(const std::string& path) {

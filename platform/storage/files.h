@@ -28,10 +28,15 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents,
 
 bool Exists(const std::string& path);
 
-// While set, every WriteFileAtomic fails as on a full disk: part of the temporary file is written,
-// the write reports "No space left on device", and the target stays as it was. For the tests of
-// what the game does when its data folder is full or read-only.
-void SimulateFullDisk(bool full);
+// How every WriteFileAtomic fails while set, for the tests of what the game does when its data
+// folder is full or read-only (a test run as root could not make a folder read-only otherwise).
+// FullDisk: part of the temporary file is written, then "No space left on device". ReadOnly: the
+// temporary file cannot be created, "Read-only file system". Either way the target stays as it was.
+enum class WriteFailure { None, FullDisk, ReadOnly };
+void SimulateWriteFailure(WriteFailure failure);
+inline void SimulateFullDisk(bool full) {
+    SimulateWriteFailure(full ? WriteFailure::FullDisk : WriteFailure::None);
+}
 
 // True when the file is gone afterwards (also when there was none).
 bool Delete(const std::string& path, std::string* error = nullptr);

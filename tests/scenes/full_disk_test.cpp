@@ -26,14 +26,23 @@ struct TempDir {
     }
 };
 
-struct DiskFullWhileAlive {
-    DiskFullWhileAlive() { Engine::Storage::SimulateFullDisk(true); }
-    ~DiskFullWhileAlive() { Engine::Storage::SimulateFullDisk(false); }
+using Engine::Storage::WriteFailure;
+
+struct FailingWhileAlive {
+    explicit FailingWhileAlive(WriteFailure failure) {
+        Engine::Storage::SimulateWriteFailure(failure);
+    }
+    ~FailingWhileAlive() { Engine::Storage::SimulateWriteFailure(WriteFailure::None); }
 };
 
 constexpr int kSecond = 60;
 
-TEST(FullDiskTest, TheGamePlaysOnAFullDiskAndSavesOnceSpaceReturns) {
+class FullDiskTest : public testing::TestWithParam<WriteFailure> {};
+
+TEST_P(FullDiskTest, TheGamePlaysOnAFullDiskAndSavesOnceSpaceReturns) {
+    const WriteFailure failure = GetParam();
+    const char* reason =
+        failure == WriteFailure::FullDisk ? "No space left on device" : "Read-only file system";
     TempDir dir;
     HeadlessGame game(1, "{}", dir.path);
     ASSERT_TRUE(game.StartLevel());
@@ -46,7 +55,7 @@ TEST(FullDiskTest, TheGamePlaysOnAFullDiskAndSavesOnceSpaceReturns) {
     const int playedBefore = timer->GameTimeInSeconds();
 
     {
-        DiskFullWhileAlive full;
+        FailingWhileAlive failing(failure);
         Engine::Log::Capture log;
         game.Step(30 * kSecond);
         game.runtime().NotifyPause(true);  // a trigger on the full disk fails the same way
@@ -57,8 +66,7 @@ TEST(FullDiskTest, TheGamePlaysOnAFullDiskAndSavesOnceSpaceReturns) {
         EXPECT_GE(errors.size(), 1u);
         EXPECT_LE(errors.size(), 12u) << "a failed write is retried every few seconds, not every "
                                          "frame";
-        for (const auto& error : errors)
-            EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        for (const auto& error : errors) EXPECT_NE(error.find(reason), std::string::npos) << error;
         EXPECT_EQ(Engine::Storage::ReadFile(saveFile), before);
         for (const auto& entry : fs::directory_iterator(dir.path))
             EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
@@ -76,5 +84,11 @@ TEST(FullDiskTest, TheGamePlaysOnAFullDiskAndSavesOnceSpaceReturns) {
     ASSERT_NE(at, std::string::npos) << *after;
     EXPECT_GE(std::stoi(after->substr(at + counter.size())), played);
 }
+
+INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, FullDiskTest,
+                         testing::Values(WriteFailure::FullDisk, WriteFailure::ReadOnly),
+                         [](const testing::TestParamInfo<WriteFailure>& info) {
+                             return info.param == WriteFailure::FullDisk ? "FullDisk" : "ReadOnly";
+                         });
 
 }  // namespace
