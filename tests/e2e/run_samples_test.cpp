@@ -62,7 +62,10 @@ TEST(RunSamplesTest, MemoryAndObjectsStayLevelAfterTheWarmUp) {
         }
     }
     // A leak of a frame's worth of anything (14,400 frames here) would show far beyond these.
+    // The address sanitizer holds freed memory back in quarantine, so there memory only grows.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LE(laterRss, earlierRss + earlierRss / 20 + 2048) << "KiB";
+#endif
     EXPECT_LE(laterOthers, earlierOthers + 30);
 
     const Json report = E2E::ReadJson(dir / "report.json");
