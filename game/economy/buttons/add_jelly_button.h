@@ -2,10 +2,7 @@
 
 #include "core/singleton/singleton.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class RectTransform;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -7,10 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/ui/pointer_events.h"
-
-namespace Engine::UI {
-class EventTrigger;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 
