@@ -11,21 +11,15 @@
 
 namespace Game {
 
-using Engine::UI::PointerEventType;
 using KelvraCore::Vibrations::VibrationKeys;
 using KelvraCore::Vibrations::VibrationSystem;
 
 void ExtendedButtonBase::Awake() {
     Engine::TweenSystem::Of(gameObject().runtime());
-    if (buttonHolderGo) {
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Down, [this] { OnDown(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Up, [this] { OnUp(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Enter, [this] { OnEnter(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Exit, [this] { OnExit(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Click, [this] { OnClick(); });
-    } else {
+    if (buttonHolderGo)
+        _pointer.ListenPress(*buttonHolderGo, *this);
+    else
         Engine::Log::Error("Button '" + name() + "' has no holder object: it cannot be pressed.");
-    }
     CalculateSizes();
     SetColor();
     _isEnabled = true;
