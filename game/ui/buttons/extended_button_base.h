@@ -69,6 +69,9 @@ protected:
     Engine::Vector2 _frontDownSize;
 
 private:
+    // Sinks or raises the face to `down`, unless it shows that already.
+    void AnimateTo(bool down);
+
     bool _isEnabled = false;
     PointerHookup _pointer;
 };
