@@ -124,22 +124,23 @@ void RemoteConfigService::ReportUnconvertible(std::string_view key, std::string_
                "; the built-in default is used.");
 }
 
-int32_t RemoteConfigService::GetInt(std::string_view key, int32_t defaultValue) const {
+template <class T>
+T RemoteConfigService::GetNumber(std::string_view key, T defaultValue,
+                                 std::string_view type) const {
     const std::string* text = Find(key);
     if (!text) return defaultValue;
-    int32_t value = 0;
+    T value{};
     if (ParseNumber(*text, value)) return value;
-    ReportUnconvertible(key, *text, "a 32-bit integer");
+    ReportUnconvertible(key, *text, type);
     return defaultValue;
 }
 
+int32_t RemoteConfigService::GetInt(std::string_view key, int32_t defaultValue) const {
+    return GetNumber(key, defaultValue, "a 32-bit integer");
+}
+
 float RemoteConfigService::GetFloat(std::string_view key, float defaultValue) const {
-    const std::string* text = Find(key);
-    if (!text) return defaultValue;
-    float value = 0.f;
-    if (ParseNumber(*text, value)) return value;
-    ReportUnconvertible(key, *text, "a finite float");
-    return defaultValue;
+    return GetNumber(key, defaultValue, "a finite float");
 }
 
 bool RemoteConfigService::GetBool(std::string_view key, bool defaultValue) const {

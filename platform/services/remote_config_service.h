@@ -55,6 +55,9 @@ private:
     const std::string* Find(std::string_view key) const;
     void ReportUnconvertible(std::string_view key, std::string_view text,
                              std::string_view type) const;
+    // The key's text as a T (type names it in the log), or the default.
+    template <class T>
+    T GetNumber(std::string_view key, T defaultValue, std::string_view type) const;
 
     std::map<std::string, std::string, std::less<>> values_;
     // Keys whose conversion failure has been logged; cleared with the store.

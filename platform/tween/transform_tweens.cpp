@@ -1,17 +1,33 @@
 #include "platform/tween/transform_tweens.h"
 
+#include "platform/tween/detail/bind.h"
 #include "platform/tween/tween_manager.h"
 
 namespace Engine::Tweens {
 namespace {
 
-Tween Bind(Tween tween, Transform& transform) {
-    tween.SetTarget(&transform).SetLink(transform.gameObject().LifeToken());
-    return tween;
+using detail::Bind;
+using detail::Manager;
+
+// One axis of the world position; the other two keep whatever they are at each step.
+Tween MoveAxis(Transform& transform, float Vector3::*axis, float end, float duration) {
+    Transform* t = &transform;
+    return Bind(Manager().To<float>([t, axis] { return t->GetPosition().*axis; },
+                                    [t, axis](float value) {
+                                        Vector3 p = t->GetPosition();
+                                        p.*axis = value;
+                                        t->SetPosition(p);
+                                    },
+                                    end, duration),
+                transform);
 }
 
-TweenManager& Manager() {
-    return TweenManager::Current();
+Tween LocalMoveAxis(Transform& transform, float Vector3::*axis, float end, float duration) {
+    Transform* t = &transform;
+    return Bind(Manager().To<float>([t, axis] { return t->localPosition.*axis; },
+                                    [t, axis](float value) { t->localPosition.*axis = value; }, end,
+                                    duration),
+                transform);
 }
 
 }  // namespace
@@ -24,27 +40,11 @@ Tween Move(Transform& transform, Vector3 end, float duration) {
 }
 
 Tween MoveX(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Manager().To<float>([t] { return t->GetPosition().x; },
-                                    [t](float x) {
-                                        Vector3 p = t->GetPosition();
-                                        p.x = x;
-                                        t->SetPosition(p);
-                                    },
-                                    end, duration),
-                transform);
+    return MoveAxis(transform, &Vector3::x, end, duration);
 }
 
 Tween MoveY(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Manager().To<float>([t] { return t->GetPosition().y; },
-                                    [t](float y) {
-                                        Vector3 p = t->GetPosition();
-                                        p.y = y;
-                                        t->SetPosition(p);
-                                    },
-                                    end, duration),
-                transform);
+    return MoveAxis(transform, &Vector3::y, end, duration);
 }
 
 Tween LocalMove(Transform& transform, Vector3 end, float duration) {
@@ -55,17 +55,11 @@ Tween LocalMove(Transform& transform, Vector3 end, float duration) {
 }
 
 Tween LocalMoveX(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Manager().To<float>([t] { return t->localPosition.x; },
-                                    [t](float x) { t->localPosition.x = x; }, end, duration),
-                transform);
+    return LocalMoveAxis(transform, &Vector3::x, end, duration);
 }
 
 Tween LocalMoveY(Transform& transform, float end, float duration) {
-    Transform* t = &transform;
-    return Bind(Manager().To<float>([t] { return t->localPosition.y; },
-                                    [t](float y) { t->localPosition.y = y; }, end, duration),
-                transform);
+    return LocalMoveAxis(transform, &Vector3::y, end, duration);
 }
 
 Tween Scale(Transform& transform, Vector3 end, float duration) {

@@ -83,20 +83,28 @@ Tween TweenManager::MakeTween(TweenNode& node) {
     return Tween(*this, IdOf(node));
 }
 
-template <TweenValue T>
-Tween TweenManager::To(std::type_identity_t<std::function<T()>> getter,
-                       std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
+template <class Track, class Getter, class Setter, class Fill>
+Tween TweenManager::AccessorTween(const char* missingError, Getter& getter, Setter& setter,
+                                  float duration, Fill fill) {
     if (!getter || !setter) {
-        Log::Error("A tween needs both a getter and a setter");
+        Log::Error(missingError);
         return {};
     }
     TweenNode& node = Acquire(NodeKind::Tween);
     node.duration = duration;
-    auto& track = node.track.emplace<detail::ValueTrack<T>>();
+    auto& track = node.track.emplace<Track>();
     track.get = std::move(getter);
     track.set = std::move(setter);
-    track.endArg = end;
+    fill(node, track);
     return MakeTween(node);
+}
+
+template <TweenValue T>
+Tween TweenManager::To(std::type_identity_t<std::function<T()>> getter,
+                       std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
+    return AccessorTween<detail::ValueTrack<T>>(
+        "A tween needs both a getter and a setter", getter, setter, duration,
+        [&](TweenNode&, detail::ValueTrack<T>& track) { track.endArg = end; });
 }
 
 template Tween TweenManager::To<float>(std::function<float()>, std::function<void(float)>, float,
@@ -125,51 +133,31 @@ Tween TweenManager::To(float from, float to, float duration, std::function<void(
 
 Tween TweenManager::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter,
                             float endAlpha, float duration) {
-    if (!getter || !setter) {
-        Log::Error("An alpha tween needs both a getter and a setter");
-        return {};
-    }
-    TweenNode& node = Acquire(NodeKind::Tween);
-    node.duration = duration;
-    auto& track = node.track.emplace<detail::AlphaTrack>();
-    track.get = std::move(getter);
-    track.set = std::move(setter);
-    track.endArg = endAlpha;
-    return MakeTween(node);
+    return AccessorTween<detail::AlphaTrack>(
+        "An alpha tween needs both a getter and a setter", getter, setter, duration,
+        [&](TweenNode&, detail::AlphaTrack& track) { track.endArg = endAlpha; });
 }
 
 Tween TweenManager::ToAngle(std::function<float()> getter, std::function<void(float)> setter,
                             float endDegrees, float duration, RotateMode mode) {
-    if (!getter || !setter) {
-        Log::Error("An angle tween needs both a getter and a setter");
-        return {};
-    }
-    TweenNode& node = Acquire(NodeKind::Tween);
-    node.duration = duration;
-    auto& track = node.track.emplace<detail::AngleTrack>();
-    track.get = std::move(getter);
-    track.set = std::move(setter);
-    track.endArg = endDegrees;
-    track.mode = mode;
-    return MakeTween(node);
+    return AccessorTween<detail::AngleTrack>("An angle tween needs both a getter and a setter",
+                                             getter, setter, duration,
+                                             [&](TweenNode&, detail::AngleTrack& track) {
+                                                 track.endArg = endDegrees;
+                                                 track.mode = mode;
+                                             });
 }
 
 Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                           Vector3 punch, float duration, int vibrato, float elasticity) {
-    if (!getter || !setter) {
-        Log::Error("A punch tween needs both a getter and a setter");
-        return {};
-    }
-    TweenNode& node = Acquire(NodeKind::Tween);
-    node.duration = duration;
-    node.ease = Ease::Linear;
-    auto& track = node.track.emplace<detail::PunchTrack>();
-    track.get = std::move(getter);
-    track.set = std::move(setter);
-    track.punch = punch;
-    track.vibrato = vibrato;
-    track.elasticity = elasticity;
-    return MakeTween(node);
+    return AccessorTween<detail::PunchTrack>("A punch tween needs both a getter and a setter",
+                                             getter, setter, duration,
+                                             [&](TweenNode& node, detail::PunchTrack& track) {
+                                                 node.ease = Ease::Linear;
+                                                 track.punch = punch;
+                                                 track.vibrato = vibrato;
+                                                 track.elasticity = elasticity;
+                                             });
 }
 
 Tween TweenManager::DelayedCall(float seconds, TweenCallback callback) {

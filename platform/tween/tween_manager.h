@@ -100,6 +100,11 @@ private:
     detail::TweenNode& Acquire(detail::NodeKind kind);
     TweenId IdOf(const detail::TweenNode& node) const;
     Tween MakeTween(detail::TweenNode& node);
+    // A tween that reads through getter and writes through setter into a new Track; fill sets
+    // the rest of the node and the track. None, with the error logged, when either is missing.
+    template <class Track, class Getter, class Setter, class Fill>
+    Tween AccessorTween(const char* missingError, Getter& getter, Setter& setter, float duration,
+                        Fill fill);
 
     void Kill(detail::TweenNode& node, bool complete);
     void Complete(detail::TweenNode& node);

@@ -3,7 +3,7 @@
 namespace Engine::UI {
 
 TextSettings Text::Settings() const {
-    return {fontSize, bold, italic, alignment, horizontalOverflow, verticalOverflow, lineSpacing};
+    return *this;
 }
 
 const TextLayoutResult& Text::Layout(Renderer& renderer, const Rect& box, float pixelScale) {

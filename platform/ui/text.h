@@ -13,16 +13,10 @@ namespace Engine::UI {
 // A label: UTF-8 text in its rectangle, sizes in canvas units (reference pixels). With richText
 // the markup of rich_text.h styles parts of it; tag colours keep the label's alpha, so fading
 // the label fades them too. Glyphs follow the rect's position and scale, not its rotation.
-class Text : public Graphic {
+// The font size, style, alignment, overflow and line spacing are the layout's own settings.
+class Text : public Graphic, public TextSettings {
 public:
     std::string text;
-    float fontSize = 36.f;
-    bool bold = false;
-    bool italic = false;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
-    VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
-    float lineSpacing = 1.f;
     bool richText = true;
     // Shrinks or grows the font to the largest whole size in range that fits the rectangle.
     bool bestFit = false;

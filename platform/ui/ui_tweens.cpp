@@ -1,22 +1,13 @@
 #include "platform/ui/ui_tweens.h"
 
+#include "platform/tween/detail/bind.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Engine::Tweens {
-namespace {
-
-Tween Bind(Tween tween, Component& component) {
-    tween.SetTarget(&component).SetLink(component.gameObject().LifeToken());
-    return tween;
-}
-
-TweenManager& Manager() {
-    return TweenManager::Current();
-}
-
-}  // namespace
+using detail::Bind;
+using detail::Manager;
 
 Tween AnchorPos(UI::RectTransform& rect, Vector2 end, float duration) {
     UI::RectTransform* r = &rect;

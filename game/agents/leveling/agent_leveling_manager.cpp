@@ -30,6 +30,15 @@ T ClampedEntry(const std::vector<T>& list, int index, T fallback) {
     return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
 }
 
+// A colour index drawn evenly from [0, available), never `notThis` (available is at least 2).
+int DrawOtherThan(int available, int notThis) {
+    int drawn;
+    do {
+        drawn = Engine::Random::Range(0, available);
+    } while (drawn == notThis);
+    return drawn;
+}
+
 }  // namespace
 
 void AgentLevelingManager::Init() {
@@ -117,23 +126,15 @@ int AgentLevelingManager::GetRandomColoringIndexForCreation(int levelIndex) {
     if (!HasColoring(levelIndex)) return -1;
     const int available = NextColorIndex();
     if (available <= 1) return 0;
-    int drawn;
-    do {
-        drawn = Engine::Random::Range(0, available);
-    } while (drawn == _lastRandomColoringIndex);
-    _lastRandomColoringIndex = drawn;
-    return drawn;
+    _lastRandomColoringIndex = DrawOtherThan(available, _lastRandomColoringIndex);
+    return _lastRandomColoringIndex;
 }
 
 int AgentLevelingManager::GetRandomColoringIndex(int levelIndex, int notThisColoringIndex) const {
     if (!HasColoring(levelIndex)) return -1;
     const int available = NextColorIndex();
     if (available <= 1) return 0;
-    int drawn;
-    do {
-        drawn = Engine::Random::Range(0, available);
-    } while (drawn == notThisColoringIndex);
-    return drawn;
+    return DrawOtherThan(available, notThisColoringIndex);
 }
 
 void AgentLevelingManager::Collect(int count) {

@@ -3,10 +3,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class Text;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

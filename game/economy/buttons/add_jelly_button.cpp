@@ -20,17 +20,15 @@ namespace Game {
 using Events::AgentEvents;
 using Events::GameEvents;
 
-Engine::Tween StartButtonHint(Engine::UI::RectTransform& hint) {
-    hint.gameObject().SetActive(true);
-    hint.anchoredPosition = {0.f, 100.f};
-    return Engine::Tweens::AnchorPosY(hint, 0.f, 0.5f)
-        .SetEase(Engine::Ease::OutBack)
-        .SetLoops(Engine::kEndlessLoops, Engine::LoopType::Yoyo);
-}
-
-void StopButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint) {
+void SetButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint, bool isActive) {
     hintTween.Kill();
-    if (hint) hint->gameObject().SetActive(false);
+    if (!hint) return;
+    hint->gameObject().SetActive(isActive);
+    if (!isActive) return;
+    hint->anchoredPosition = {0.f, 100.f};
+    hintTween = Engine::Tweens::AnchorPosY(*hint, 0.f, 0.5f)
+                    .SetEase(Engine::Ease::OutBack)
+                    .SetLoops(Engine::kEndlessLoops, Engine::LoopType::Yoyo);
 }
 
 void AddJellyButton::InstanceAwake() {
@@ -103,12 +101,7 @@ void AddJellyButton::GiveReward() {
 }
 
 void AddJellyButton::SetTutorial(bool isActive) {
-    if (isActive && purchaseAgentGroupTutorialRect) {
-        _purchaseAgentGroupTutorialTween.Kill();
-        _purchaseAgentGroupTutorialTween = StartButtonHint(*purchaseAgentGroupTutorialRect);
-    } else {
-        StopButtonHint(_purchaseAgentGroupTutorialTween, purchaseAgentGroupTutorialRect);
-    }
+    SetButtonHint(_purchaseAgentGroupTutorialTween, purchaseAgentGroupTutorialRect, isActive);
 }
 
 void AddJellyButton::SetTutorial(bool isActive, int coloringIndex) {

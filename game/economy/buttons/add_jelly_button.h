@@ -2,10 +2,7 @@
 
 #include "core/singleton/singleton.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class RectTransform;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 
@@ -43,9 +40,8 @@ private:
     int _forcedColoringIndex = -1;
 };
 
-// The looping hint that points at a button during a tutorial: it drops from (0, 100) to y 0
-// and back, without end.
-Engine::Tween StartButtonHint(Engine::UI::RectTransform& hint);
-void StopButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint);
+// The looping hint that points at a button during a tutorial: shown, it drops from (0, 100) to
+// y 0 and back, without end; hidden, it stops. A missing hint only stops the running tween.
+void SetButtonHint(Engine::Tween& hintTween, Engine::UI::RectTransform* hint, bool isActive);
 
 }  // namespace Game

@@ -130,12 +130,7 @@ void AreaExpandButton::GiveReward() {
 }
 
 void AreaExpandButton::SetTutorial(bool isActive) {
-    if (isActive && purchaseAreaExpandTutorialRect) {
-        _purchaseAreaExpandTutorialTween.Kill();
-        _purchaseAreaExpandTutorialTween = StartButtonHint(*purchaseAreaExpandTutorialRect);
-    } else {
-        StopButtonHint(_purchaseAreaExpandTutorialTween, purchaseAreaExpandTutorialRect);
-    }
+    SetButtonHint(_purchaseAreaExpandTutorialTween, purchaseAreaExpandTutorialRect, isActive);
 }
 
 }  // namespace Game

@@ -3,11 +3,7 @@
 #include "core/singleton/singleton.h"
 #include "game/major_upgrades/major_upgrade_key.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class RectTransform;
-class Text;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -5,12 +5,7 @@
 #include "core/singleton/singleton.h"
 #include "platform/engine/math.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -2,10 +2,7 @@
 
 #include "game/offers/ads/drovak_event_params.h"
 #include "game/ui/buttons/extended_button_base.h"
-
-namespace Engine::UI {
-class Text;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

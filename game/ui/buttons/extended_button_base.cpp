@@ -11,21 +11,15 @@
 
 namespace Game {
 
-using Engine::UI::PointerEventType;
 using KelvraCore::Vibrations::VibrationKeys;
 using KelvraCore::Vibrations::VibrationSystem;
 
 void ExtendedButtonBase::Awake() {
     Engine::TweenSystem::Of(gameObject().runtime());
-    if (buttonHolderGo) {
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Down, [this] { OnDown(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Up, [this] { OnUp(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Enter, [this] { OnEnter(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Exit, [this] { OnExit(); });
-        _pointer.Listen(*buttonHolderGo, PointerEventType::Click, [this] { OnClick(); });
-    } else {
+    if (buttonHolderGo)
+        _pointer.ListenPress(*buttonHolderGo, *this);
+    else
         Engine::Log::Error("Button '" + name() + "' has no holder object: it cannot be pressed.");
-    }
     CalculateSizes();
     SetColor();
     _isEnabled = true;
@@ -62,37 +56,31 @@ void ExtendedButtonBase::SetButtonAnimSequence() {
 void ExtendedButtonBase::OnDown() {
     if (!interactable) return;
     _isPressed = true;
-    if (_isHovered != _isAnimationDown) {
-        _isAnimationDown = _isHovered;
-        SetButtonAnimSequence();
-    }
+    AnimateTo(_isHovered);
 }
 
 void ExtendedButtonBase::OnEnter() {
     if (!interactable) return;
     _isHovered = true;
-    if (_isPressed != _isAnimationDown) {
-        _isAnimationDown = _isPressed;
-        SetButtonAnimSequence();
-    }
+    AnimateTo(_isPressed);
 }
 
 // Releasing is never gated: a press that began while usable springs back even when the button
 // was greyed in between.
 void ExtendedButtonBase::OnUp() {
     _isPressed = false;
-    if (_isAnimationDown) {
-        _isAnimationDown = false;
-        SetButtonAnimSequence();
-    }
+    AnimateTo(false);
 }
 
 void ExtendedButtonBase::OnExit() {
     _isHovered = false;
-    if (_isAnimationDown) {
-        _isAnimationDown = false;
-        SetButtonAnimSequence();
-    }
+    AnimateTo(false);
+}
+
+void ExtendedButtonBase::AnimateTo(bool down) {
+    if (down == _isAnimationDown) return;
+    _isAnimationDown = down;
+    SetButtonAnimSequence();
 }
 
 void ExtendedButtonBase::OnClick() {

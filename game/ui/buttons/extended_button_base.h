@@ -6,11 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/callbacks.h"
-
-namespace Engine::UI {
-class Image;
-class RectTransform;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 
@@ -73,6 +69,9 @@ protected:
     Engine::Vector2 _frontDownSize;
 
 private:
+    // Sinks or raises the face to `down`, unless it shows that already.
+    void AnimateTo(bool down);
+
     bool _isEnabled = false;
     PointerHookup _pointer;
 };

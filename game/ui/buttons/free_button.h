@@ -6,11 +6,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class RectTransform;
-class Text;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

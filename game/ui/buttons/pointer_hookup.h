@@ -7,10 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/ui/pointer_events.h"
-
-namespace Engine::UI {
-class EventTrigger;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 
@@ -27,6 +24,17 @@ public:
     // Listens to one kind of event on the object; listeners are added in call order.
     void Listen(Engine::GameObject& object, Engine::UI::PointerEventType type,
                 std::function<void()> handler);
+    // The five events a pressable button answers, in the order down, up, enter, exit, click,
+    // sent to its OnDown, OnUp, OnEnter, OnExit and OnClick.
+    template <class Button>
+    void ListenPress(Engine::GameObject& object, Button& button) {
+        using Engine::UI::PointerEventType;
+        Listen(object, PointerEventType::Down, [&button] { button.OnDown(); });
+        Listen(object, PointerEventType::Up, [&button] { button.OnUp(); });
+        Listen(object, PointerEventType::Enter, [&button] { button.OnEnter(); });
+        Listen(object, PointerEventType::Exit, [&button] { button.OnExit(); });
+        Listen(object, PointerEventType::Click, [&button] { button.OnClick(); });
+    }
     void Detach();
 
 private:

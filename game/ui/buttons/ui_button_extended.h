@@ -6,11 +6,7 @@
 #include "platform/engine/object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/callbacks.h"
-
-namespace Engine::UI {
-class Image;
-class RectTransform;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

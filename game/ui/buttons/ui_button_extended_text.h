@@ -3,10 +3,7 @@
 #include <string>
 
 #include "platform/engine/object.h"
-
-namespace Engine::UI {
-class Text;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/pooling/pooling_system.h"
 #include "game/ui/floating_texts/child_path.h"
-#include "game/ui/floating_texts/pop_and_rise.h"
-#include "platform/engine/log.h"
 #include "platform/render/text_estimate.h"
 
 namespace Kelvra::Helpers {
@@ -16,26 +13,18 @@ constexpr float RECORD_FONT_SCALE = 1.15f;
 // Bold glyphs run wider than the plain estimate.
 constexpr float BOLD_WIDTH = 1.2f;
 
+// A line's life of `duration` seconds that flashes away from shrinkStart to its end.
+PopAndRiseTiming LineTiming(float popScale, float rise, float scaleDuration, float duration,
+                            float shrinkStart) {
+    return {popScale, rise, scaleDuration, duration, shrinkStart, duration - shrinkStart};
+}
+
 PopAndRiseTiming PlainTiming() {
-    PopAndRiseTiming timing;
-    timing.popScale = 1.f;
-    timing.rise = 1.4f;
-    timing.scaleDuration = 0.22f;
-    timing.moveDuration = MergeText::Duration;
-    timing.shrinkStart = 0.6f;
-    timing.shrinkDuration = MergeText::Duration - timing.shrinkStart;
-    return timing;
+    return LineTiming(1.f, 1.4f, 0.22f, MergeText::Duration, 0.6f);
 }
 
 PopAndRiseTiming RecordTiming() {
-    PopAndRiseTiming timing;
-    timing.popScale = 1.2f;
-    timing.rise = 2.2f;
-    timing.scaleDuration = 0.35f;
-    timing.moveDuration = MergeText::RecordDuration;
-    timing.shrinkStart = 1.4f;
-    timing.shrinkDuration = MergeText::RecordDuration - timing.shrinkStart;
-    return timing;
+    return LineTiming(1.2f, 2.2f, 0.35f, MergeText::RecordDuration, 1.4f);
 }
 
 }  // namespace
@@ -48,11 +37,7 @@ std::string MergeText::LevelLine(const std::string& levelName, int levelingIndex
     return levelName.empty() ? fmt::format("Lv {0}", levelingIndex + 1) : levelName;
 }
 
-void MergeText::Resolve() {
-    if (_resolved) return;
-    _resolved = true;
-    if (!pivot) pivot = FindChildPath(transform(), PIVOT_PATH);
-    if (!pivot) Engine::Log::Error(gameObject().name() + ": no \"Pivot\" child to animate");
+void MergeText::ResolveTexts() {
     if (!text) text = RequireAt<Engine::TextRenderer>(transform(), TEXT_PATH);
     if (text) _fontSize = text->fontSize;
 }
@@ -76,14 +61,7 @@ void MergeText::Execute(const std::string& line, Engine::Vector3 worldPosition, 
         text->color = color;
         text->fontSize = _fontSize * (record ? RECORD_FONT_SCALE : 1.f);
     }
-    _sequence.Kill(false);
-    if (!pivot) {
-        KelvraCore::Pooling::PoolingSystem::ReturnToPool(gameObject());
-        return;
-    }
-    Engine::GameObject* self = &gameObject();
-    _sequence = PopAndRise(*pivot, record ? RecordTiming() : PlainTiming(),
-                           [self] { KelvraCore::Pooling::PoolingSystem::ReturnToPool(*self); });
+    Rise(record ? RecordTiming() : PlainTiming());
 }
 
 }  // namespace Kelvra::Helpers

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "game/ui/floating_texts/floating_text.h"
+#include "game/ui/floating_texts/rising_text.h"
 #include "platform/engine/math.h"
-#include "platform/engine/object.h"
 #include "platform/render/text_renderer.h"
-#include "platform/tween/tween.h"
 
 namespace Kelvra::Helpers {
 
@@ -14,14 +12,12 @@ namespace Kelvra::Helpers {
 // bigger when the merge reached a level for the first time on this level. Taken from its pool by
 // the merge celebration, it animates and returns to the pool by itself. Child structure:
 // "Pivot", "Pivot/Text".
-class MergeText : public FloatingText {
+class MergeText : public RisingText {
 public:
-    static constexpr const char* PIVOT_PATH = "Pivot";
     static constexpr const char* TEXT_PATH = "Pivot/Text";
     static constexpr float Duration = 1.f;         // a plain merge's line
     static constexpr float RecordDuration = 1.9f;  // a first-time level's line
 
-    Engine::Transform* pivot = nullptr;
     Engine::TextRenderer* text = nullptr;
 
     // "New: {0}!" with the level's line.
@@ -37,14 +33,10 @@ public:
     // caller can keep it on the play area.
     float HalfWidth(const std::string& line, bool record);
 
-protected:
-    void Awake() override { Resolve(); }
-
 private:
-    void Resolve();
+    void ResolveTexts() override;
 
     float _fontSize = 0.f;
-    bool _resolved = false;
 };
 
 }  // namespace Kelvra::Helpers

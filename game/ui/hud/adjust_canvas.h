@@ -1,12 +1,7 @@
 #pragma once
 
 #include "platform/engine/object.h"
-
-namespace Engine::UI {
-class Canvas;
-class Image;
-class RectTransform;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

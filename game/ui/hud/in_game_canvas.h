@@ -4,11 +4,7 @@
 
 #include "core/singleton/singleton.h"
 #include "platform/render/renderer.h"
-
-namespace Engine::UI {
-class Image;
-class Text;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

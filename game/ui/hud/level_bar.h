@@ -5,10 +5,7 @@
 
 #include "core/singleton/singleton.h"
 #include "platform/engine/math.h"
-
-namespace Engine::UI {
-class Text;
-}
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -2,11 +2,7 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
-
-namespace Engine::UI {
-class Image;
-class RectTransform;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "platform/engine/math.h"
-
-namespace Engine::UI {
-class Canvas;
-class RectTransform;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 

@@ -6,12 +6,7 @@
 #include "platform/engine/object.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
-
-namespace Engine::UI {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace Engine::UI
+#include "platform/ui/ui_fwd.h"
 
 namespace Game {
 
