@@ -41,7 +41,7 @@ public:
 class PopUpScene {
 public:
     PopUpScene() {
-        auto& root = s.runtime().CreateObject("PopUps");
+        auto& root = Full(s.canvasObject(), "PopUps");
         root.SetActive(false);
         const std::pair<const char*, PopUpKeys> keys[] = {
             {"A", PopUpKeys::ElevatorFeature},
@@ -50,7 +50,7 @@ public:
             {"F", PopUpKeys::SellMultiplierSingle},
         };
         for (const auto& [label, key] : keys) {
-            auto& object = s.runtime().CreateObject(label, &root);
+            auto& object = Full(root, label);
             object.SetActive(false);
             auto& popUp = object.AddComponent<TracePopUp>();
             popUp.key = key;
@@ -87,6 +87,10 @@ public:
     Game::PopUp::PopUpManager* manager = nullptr;
 
 private:
+    Engine::GameObject& Full(Engine::GameObject& parent, const char* name) {
+        return s.scene.AddRect(parent, name, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {})
+            .gameObject();
+    }
     using OnOff = KelvraCore::EventSystem::Callback<Game::UIOnOffParams>;
     OnOff onOff_ = OnOff::Closure([this](Game::UIOnOffParams p) {
         if (p.Keys == Game::UIOnOffKeys::PopUp) hud.push_back(p.IsUIOn ? "hide" : "show");
