@@ -37,6 +37,14 @@ UI::Image& Rounded(GameObject& parent, const std::string& name, const B::Placeme
     return image;
 }
 
+UI::Text& NumberLabel(GameObject& row, const B::Placement& placement, float size,
+                      UI::TextAnchor alignment) {
+    auto& text = B::Label(row, "Amount", placement, "0", size, kNumber, true, alignment);
+    text.shadowColor = Color::FromBytes(255, 255, 255, 200);
+    text.shadowOffset = {0.f, -4.f};
+    return text;
+}
+
 }  // namespace
 
 ClaimButtonParts ClaimButton(GameObject& parent, const std::string& name,
@@ -145,16 +153,18 @@ Game::PopUp::NoThanks& NoThanksButton(CardParts& card, const std::string& label)
 UI::Text& BigNumber(CardParts& card, const std::string& name, float y, TextureId icon, float size) {
     B::Placement rowPlace{{0.f, 1.f}, {1.f, 1.f}, {0.f, y}, {0.f, size * 1.3f}};
     auto& row = B::Node(card.body, name, rowPlace);
-    B::Placement iconPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.f, 0.f}, {size * 1.1f, size * 1.1f}};
+    if (icon == kNoTexture)
+        return NumberLabel(row.gameObject(), B::Stretch(), size, UI::TextAnchor::MiddleCenter);
+    // The icon just left of the middle and the number reading on from it, so a short amount
+    // sits centred with its icon.
+    const float iconSize = size * 1.1f;
+    B::Placement iconPlace{
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {-size * 0.35f - iconSize * 0.5f, 0.f}, {iconSize, iconSize}};
     auto& image = B::Image(row.gameObject(), "Icon", iconPlace, Color::White(), icon);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    image.gameObject().SetActive(icon != kNoTexture);
-    auto& text = B::Label(row.gameObject(), "Amount", B::Stretch(icon != kNoTexture ? 180.f : 0.f),
-                          "0", size, kNumber, true);
-    text.shadowColor = Color::FromBytes(255, 255, 255, 200);
-    text.shadowOffset = {0.f, -4.f};
-    return text;
+    B::Placement textPlace{{0.5f, 0.f}, {1.f, 1.f}, {-size * 0.25f, 0.f}, {0.f, 0.f}, {0.f, 0.5f}};
+    return NumberLabel(row.gameObject(), textPlace, size, UI::TextAnchor::MiddleLeft);
 }
 
 }  // namespace Scenes::PopUpBuild
