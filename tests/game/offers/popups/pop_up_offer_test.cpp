@@ -6,6 +6,7 @@
 #include "game/offers/popups/ad_pop_up.h"
 #include "game/offers/popups/no_thanks.h"
 #include "game/offers/popups/pop_up_claim_button.h"
+#include "game/ui/buttons/button_colors.h"
 #include "platform/ui/text.h"
 #include "pop_up_rig.h"
 
@@ -148,6 +149,8 @@ TEST_F(PopUpOfferTest, TheClaimButtonSinksOnlyUnderTheFingerAndClicksOnlyWhenUsa
 
     button.SetInteractable(false);
     EXPECT_EQ(button.frontImage->color, button.buttonDisabledColor);
+    EXPECT_EQ(button.shadowImage->color,
+              Game::ButtonColors::TowardsBlack(button.buttonDisabledColor, 0.25f));
     const uint64_t haptics = p.s.Haptics();
     p.s.Pointer(PointerAction::Down, ButtonTests::ButtonScene::kCentre);
     p.s.Step(5);
