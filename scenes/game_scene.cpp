@@ -21,6 +21,7 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
 #include "scenes/hud/hud_builder.h"
+#include "scenes/popups/pop_up_canvas.h"
 #include "scenes/templates.h"
 
 namespace Scenes {
@@ -71,6 +72,7 @@ void Build(Runtime& rt) {
     // Kept across reloads: the copy in each reloaded scene removes itself.
     rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();
     BuildInGameHud(rt);
+    BuildPopUpCanvas(rt, {});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;

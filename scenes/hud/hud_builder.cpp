@@ -1,10 +1,16 @@
 #include "scenes/hud/hud_builder.h"
 
+#include <string>
+#include <vector>
+
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/ui/hud/adjust_canvas.h"
 #include "game/ui/hud/in_game_canvas.h"
 #include "game/ui/hud/level_bar_piece.h"
+#include "game/ui/on_off/ui_on_off_controller.h"
+#include "game/ui/on_off/ui_on_off_object.h"
+#include "platform/engine/log.h"
 #include "scenes/art/pictures.h"
 #include "scenes/hud/hud_buttons.h"
 #include "scenes/hud/hud_celebration.h"
@@ -15,6 +21,21 @@ namespace Scenes {
 
 using namespace Engine;
 namespace B = UIBuild;
+
+namespace {
+
+// The parts of the HUD that make way for a pop-up (and the settings): the bars at the top and
+// the buttons at the foot. Money and diamonds stay, so a reward is seen arriving.
+void TagHidden(GameObject& safe, const char* name, std::vector<Game::UIOnOffKeys> keys) {
+    Transform* part = safe.transform().Find(name);
+    if (!part) {
+        Log::Error(std::string("The HUD has no part named ") + name + " to hide under pop-ups.");
+        return;
+    }
+    part->gameObject().AddComponent<Game::UIOnOffObject>().selectedKeys = std::move(keys);
+}
+
+}  // namespace
 
 void RegisterHudTemplates(Resources& resources) {
     resources.RegisterTemplate(kLevelBarPieceTemplate, [](GameObject& root) {
@@ -46,6 +67,10 @@ void BuildInGameHud(Runtime& rt) {
 
     BuildHudTop(safe.gameObject(), canvas);
     BuildHudButtons(safe.gameObject(), canvas);
+    using Game::UIOnOffKeys;
+    for (const char* part : {"ColorBar", "LevelBar", "Buttons"})
+        TagHidden(safe.gameObject(), part, {UIOnOffKeys::PopUp, UIOnOffKeys::Settings});
+    root.AddComponent<Game::UIOnOffController>();
     BuildLevelCompleteCelebration(rt);
 }
 
