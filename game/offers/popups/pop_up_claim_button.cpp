@@ -10,18 +10,12 @@
 
 namespace Game::PopUp {
 
-using Engine::UI::PointerEventType;
 using KelvraCore::Vibrations::VibrationKeys;
 using KelvraCore::Vibrations::VibrationSystem;
 
 void PopUpClaimButton::Awake() {
     Engine::TweenSystem::Of(gameObject().runtime());
-    Engine::GameObject& self = gameObject();
-    _pointer.Listen(self, PointerEventType::Down, [this] { OnDown(); });
-    _pointer.Listen(self, PointerEventType::Up, [this] { OnUp(); });
-    _pointer.Listen(self, PointerEventType::Enter, [this] { OnEnter(); });
-    _pointer.Listen(self, PointerEventType::Exit, [this] { OnExit(); });
-    _pointer.Listen(self, PointerEventType::Click, [this] { OnClick(); });
+    _pointer.ListenPress(gameObject(), *this);
     CalculateSizes();
 }
 
