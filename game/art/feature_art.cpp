@@ -1,6 +1,8 @@
 #include "game/art/feature_art.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "game/art/jelly_painter.h"
 #include "game/art/shapes.h"
@@ -49,7 +51,43 @@ Bitmap PaintAnyColorJelly() {
     return b;
 }
 
+// A gold star with a darker rim, a lighter face and a gloss spot.
+void PaintStar(Bitmap& b, Vector2 at, float size, float tilt) {
+    auto turned = [&](std::vector<Vector2> points) {
+        const float c = std::cos(tilt), s = std::sin(tilt);
+        for (Vector2& p : points) {
+            const Vector2 d = p - at;
+            p = at + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+        }
+        return points;
+    };
+    Shapes::FillPolygon(
+        b, turned(Shapes::StarPoints(at + Vector2{0.f, size * 0.08f}, size, size * 0.5f, 5)),
+        Color::FromBytes(176, 96, 16));
+    Shapes::FillPolygon(b, turned(Shapes::StarPoints(at, size, size * 0.5f, 5)),
+                        Color::FromBytes(236, 150, 20));
+    Shapes::FillPolygon(b, turned(Shapes::StarPoints(at, size * 0.8f, size * 0.4f, 5)),
+                        Color::FromBytes(255, 208, 60));
+    Shapes::FillEllipse(b, at + Vector2{-size * 0.2f, -size * 0.22f}, {size * 0.22f, size * 0.12f},
+                        Color(1.f, 1.f, 1.f, 0.6f));
+}
+
+Bitmap PaintCelebrationStars() {
+    Bitmap b(384, 144, 0);
+    PaintStar(b, {72.f, 88.f}, 50.f, -0.25f);
+    PaintStar(b, {312.f, 88.f}, 50.f, 0.25f);
+    PaintStar(b, {192.f, 68.f}, 64.f, 0.f);
+    Shapes::FillSparkle(b, {128.f, 22.f}, 14.f, Color::FromBytes(255, 240, 170));
+    Shapes::FillSparkle(b, {262.f, 18.f}, 10.f, Color::FromBytes(255, 240, 170));
+    return b;
+}
+
 }  // namespace
+
+Engine::TextureId CelebrationStars(Engine::Runtime& runtime) {
+    return Engine::TextureLibrary::Of(runtime).Texture("features/celebration_stars",
+                                                       [] { return PaintCelebrationStars(); });
+}
 
 Engine::TextureId GiftGlow(Engine::Runtime& runtime) {
     return Engine::TextureLibrary::Of(runtime).Texture(

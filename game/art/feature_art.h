@@ -9,6 +9,8 @@ namespace Game::Art {
 // Basic jellies of several colours huddled on one sticker: "a jelly of whatever colour comes",
 // for gifts whose colour is only chosen when the group is made.
 Engine::TextureId AnyColorJellyIcon(Engine::Runtime& runtime);
+// Three gold stars in an arc, the middle one raised and larger: a feature well done.
+Engine::TextureId CelebrationStars(Engine::Runtime& runtime);
 // A warm white glow fading to nothing at its edge, to set a gift apart from the card.
 Engine::TextureId GiftGlow(Engine::Runtime& runtime);
 

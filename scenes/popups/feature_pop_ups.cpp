@@ -36,13 +36,15 @@ constexpr Color kVideoTab = Color::FromBytes(76, 196, 84);
 constexpr Color kVideoPanel = Color::FromBytes(214, 246, 206);
 constexpr Color kTabShadow = Color::FromBytes(60, 30, 20, 110);
 
-// The body of a gift card, from its top: a line of praise, then the two columns whose tabs sit
-// on their top edges, the rows, and room above the buttons (which reach into the body's foot).
-constexpr float kColumnsTop = 150.f;
-constexpr float kColumnsBottom = 146.f;
-constexpr float kColumnGap = 12.f;
-constexpr float kFirstRowTop = 50.f;
-constexpr float kPictureSize = 112.f;
+// The body of a gift card, from its top: stars, a line of praise, then the two columns whose
+// tabs sit on their top edges, their rows, and a margin above the buttons under the body.
+constexpr float kStarsCentre = 52.f;
+constexpr float kSubtitleTop = 102.f;
+constexpr float kColumnsTop = 220.f;
+constexpr float kColumnsBottom = 61.f;
+constexpr float kColumnGap = 14.f;
+constexpr float kFirstRowTop = 55.f;
+constexpr float kPictureSize = 116.f;
 
 UI::Image& Panel(GameObject& parent, const std::string& name, const B::Placement& placement,
                  Color color) {
@@ -124,8 +126,8 @@ std::vector<ElevatorFeaturePopUpGiftPiece*> GiftColumn(GameObject& body, const s
     return rows;
 }
 
-UI::Text& Subtitle(P::CardParts& card, const std::string& text) {
-    B::Placement place{{0.f, 1.f}, {1.f, 1.f}, {0.f, -8.f}, {0.f, 80.f}, {0.5f, 1.f}};
+UI::Text& Subtitle(P::CardParts& card, const std::string& text, float top) {
+    B::Placement place{{0.f, 1.f}, {1.f, 1.f}, {0.f, -top}, {0.f, 72.f}, {0.5f, 1.f}};
     auto& label = B::Label(card.body, "Subtitle", place, text, 48.f, kSoftInk, true);
     label.bestFit = true;
     label.bestFitMinSize = 28.f;
@@ -146,7 +148,10 @@ PopUpBuilder GiftPopUpBuilder(std::function<Game::Features::GiftFeature*()> look
         popUp.feature = lookup;
         popUp.popUpRect = &card.card;
 
-        Subtitle(card, praise);
+        Picture(card.body, "Stars",
+                {{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -kStarsCentre}, {280.f, 105.f}},
+                Game::Art::CelebrationStars(rt));
+        Subtitle(card, praise, kSubtitleTop);
         popUp.leftGiftPieces =
             GiftColumn(card.body, "FreeGifts", false, "Free", kFreeTab, kFreePanel, kNoTexture);
         popUp.rightGiftPieces = GiftColumn(card.body, "VideoGifts", true, "Video", kVideoTab,
@@ -185,11 +190,11 @@ PopUpBuilder PropellerFeaturePopUpBuilder(
             Game::DrovakEventParams::Load(rt.resources(), "_Kelvra/Ads/PropellerFeature");
         popUp.propeller = lookup;
 
-        Subtitle(card, "The propeller caught extra jellies!");
+        Subtitle(card, "The propeller caught extra jellies!", 8.f);
         // The jellies on offer, big, on a soft glow with their count beside them.
-        B::Placement glowPlace{{0.5f, 1.f}, {0.5f, 1.f}, {-120.f, -270.f}, {330.f, 330.f}};
+        B::Placement glowPlace{{0.5f, 1.f}, {0.5f, 1.f}, {-120.f, -270.f}, {360.f, 360.f}};
         Picture(card.body, "Glow", glowPlace, Game::Art::GiftGlow(rt)).color =
-            Color::FromBytes(255, 214, 90, 150);
+            Color::FromBytes(255, 214, 90, 230);
         B::Placement picturePlace{{0.5f, 1.f}, {0.5f, 1.f}, {-120.f, -270.f}, {250.f, 250.f}};
         Picture(card.body, "Picture", picturePlace, Game::Art::AnyColorJellyIcon(rt));
         B::Placement countPlace{
@@ -204,9 +209,9 @@ PopUpBuilder PropellerFeaturePopUpBuilder(
                  false);
 
         B::Placement rewardedPlace{{0.5f, 0.f}, {0.5f, 0.f}, {0.f, 120.f}, {520.f, 170.f}};
-        auto rewarded =
-            P::ClaimButton(card.card.gameObject(), "RewardedButton", rewardedPlace,
-                           Color::FromBytes(92, 210, 92), Game::Art::VideoIconTexture(rt), "Take");
+        auto rewarded = P::ClaimButton(card.card.gameObject(), "RewardedButton", rewardedPlace,
+                                       Color::FromBytes(92, 210, 92),
+                                       Game::Art::VideoIconTexture(rt), "Take them");
         rewarded.button.onClickEvent.Add([&popUp] { popUp.RewardedTapped(); });
         popUp.noThanks = &P::NoThanksButton(card);
         popUp.noThanks->button->onClickEvent.Add([&popUp] { popUp.NoThanks(); });
