@@ -144,6 +144,8 @@ TEST_F(FeaturePopUpsTest, TheCardFitsTheLongerGiftListAndEachRowShowsItsGift) {
         {{{1, 1}, {0, 2}}, {{0, 4}, {2, 2}, {3, 1}, {5, 1}}, 1225.f},
         {{{0, 2}, {1, 1}, {2, 1}, {3, 1}}, {{0, 1}}, 1225.f},
         {{}, {}, 725.f},
+        // More gifts than rows: the card still counts them all, the rows show the first ones.
+        {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{0, 2}}, 1475.f},
     };
     auto* leveling = Game::AgentLevelingManager::Instance();
     ASSERT_NE(leveling, nullptr);

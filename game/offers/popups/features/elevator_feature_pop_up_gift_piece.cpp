@@ -16,12 +16,14 @@ void ElevatorFeaturePopUpGiftPiece::Init(int levelingIndex, int count) {
     if (countText) countText->text = fmt::format("{0}X", count);
     if (!leveled || !levelingImage) return;
     // The level's plain picture: the gift's colour is only chosen when the group is made.
-    if (const AgentLevelingManager* leveling = AgentLevelingManager::Instance())
-        levelingImage->texture = leveling->GetSprite(levelingIndex, -1);
-    else
+    const AgentLevelingManager* leveling = AgentLevelingManager::Instance();
+    if (!leveling)
         Engine::Log::Error(fmt::format(
             "A gift row of level {0} has no jelly leveling manager to take its picture from.",
             levelingIndex));
+    levelingImage->texture = leveling ? leveling->GetSprite(levelingIndex, -1) : Engine::kNoTexture;
+    // A level this level's jellies do not have shows its count alone, not a blank tile.
+    levelingImage->SetEnabled(levelingImage->texture != Engine::kNoTexture);
 }
 
 void ElevatorFeaturePopUpGiftPiece::Close() {
