@@ -6,11 +6,13 @@
 
 #include "app/autoplay/autoplayer.h"
 #include "app/autoplay/observer.h"
+#include "core/events/event_handler.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/feature_hooks.h"
 #include "game/agents/jobs/agent_job_controller.h"
 #include "game/economy/money/money_system.h"
+#include "game/events/game_events.h"
 #include "game/offers/popups/ad_pop_up.h"
 #include "game/offers/popups/no_thanks.h"
 #include "game/offers/popups/pop_up_claim_button.h"
@@ -188,6 +190,61 @@ TEST_F(AutoplayInGameTest, DuringARideTheWishedGroupIsCarriedIntoTheCabin) {
     EXPECT_TRUE(s.elevator.present && s.elevator.active);
     EXPECT_EQ(s.elevator.collectPoint, elevator.collectPoint);
     controller->UnhookElevator();
+}
+
+// A few minutes of play with an offer after every few sales and elevator rides coming and
+// going: the offers are all answered quickly, the rides are fed, and the merge loop goes on.
+TEST_F(AutoplayInGameTest, OffersAndRidesAmidMinutesOfPlayHoldNothingUp) {
+    using Callback = KelvraCore::EventSystem::Callback<>;
+    int sales = 0, merges = 0;
+    Callback sold = Callback::Closure([&] { ++sales; });
+    Callback merged = Callback::Closure([&] { ++merges; });
+    Game::Events::GameEvents::OnAgentGroupBeforeSold.AddListener(sold);
+    Game::Events::GameEvents::OnAgentGroupsMerged.AddListener(merged);
+    auto* controller = game.runtime().FindObjectOfType<Game::AgentJobController>();
+    ASSERT_NE(controller, nullptr);
+    FakeElevator elevator;
+    auto life = std::make_shared<int>(0);
+    controller->HookElevator(elevator, life);
+    const auto area = App::Autoplay::Observe(game.runtime());
+    elevator.collectPoint = {area.areaMin.x + 1.f, area.areaMin.y + 4.f};
+
+    Autoplayer& player = Play(21);
+    int offers = 0, salesAtOffer = 0, rides = 0;
+    double upSince = -1.0, longestUp = 0.0;
+    for (int frame = 0; frame < 60 * 240; ++frame) {
+        const double t = game.runtime().time().time;
+        // A ride of 20 s every 30 s, wishing for a baby of the first colour or a level-1 group.
+        const bool ride = frame % (60 * 30) >= 60 * 10;
+        if (ride && !elevator.active) {
+            elevator.wishLevel = rides % 2;
+            elevator.wishColour = rides % 2 == 0 ? 0 : -1;
+            ++rides;
+        }
+        elevator.active = ride;
+        if (sales >= salesAtOffer + 3 && !manager->IsAnyPopUpOpen()) {
+            manager->OpenPopUp(PopUpKeys::SellMultiplierSingle, true);
+            salesAtOffer = sales;
+            ++offers;
+        }
+        game.Step();
+        if (manager->IsAnyPopUpOpen()) {
+            if (upSince < 0.0) upSince = t;
+            longestUp = std::max(longestUp, t - upSince);
+        } else {
+            upSince = -1.0;
+        }
+    }
+    controller->UnhookElevator();
+    Game::Events::GameEvents::OnAgentGroupBeforeSold.RemoveListener(sold);
+    Game::Events::GameEvents::OnAgentGroupsMerged.RemoveListener(merged);
+
+    EXPECT_GE(offers, 3);
+    EXPECT_GE(player.popUps().tally().shown, offers);
+    EXPECT_LT(longestUp, 2.5 + 2.0 + 1.0) << "reading, waiting for the decline, tapping";
+    EXPECT_GE(elevator.collected.size(), 4u) << "of " << rides << " rides";
+    EXPECT_GT(merges, 40);
+    EXPECT_GT(sales, 10);
 }
 
 }  // namespace
