@@ -119,7 +119,9 @@ int RunGame(const CommandLine& cl) {
         Engine::RenderSystem& render = host.Attach(runtime);
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
-        if (cl.autoplay) Autoplay::InstallAutoplayer(runtime, RuntimeOptionsFor(cl).seed);
+        Autoplay::Autoplayer* player =
+            cl.autoplay ? &Autoplay::InstallAutoplayer(runtime, RuntimeOptionsFor(cl).seed)
+                        : nullptr;
         InstallCrashPointProbe(runtime);
 
         runtime.Boot(Scenes::kLoadingScene);
@@ -131,6 +133,10 @@ int RunGame(const CommandLine& cl) {
         // Read while the game's managers are still up: the quit notification takes them down.
         std::optional<Report::RunReport> report;
         if (recorder) report = recorder->Finish(runtime);
+        if (report && player) {
+            report->popUps.answered = player->popUps().tally().answered;
+            report->popUps.tapsLeftOpen = player->popUps().tally().tapsLeftOpen;
+        }
         bool written = true;
         if (!cl.screenshot.empty() && !render.SaveScreenshotNow(cl.screenshot)) {
             Engine::Log::Error("Cannot write the screenshot " + cl.screenshot);

@@ -9,16 +9,18 @@ namespace App::Autoplay {
 
 namespace {
 
-// Keeps the player's own timing apart from the game's randomness.
+// Keeps the player's own timing apart from the game's randomness, and its answers to pop-ups
+// apart from its timing.
 constexpr uint64_t kSeedSalt = 0x9e3779b97f4a7c15ull;
+constexpr uint64_t kPopUpSalt = 0xc2b2ae3d27d4eb4full;
 
 }  // namespace
 
-Autoplayer::Autoplayer(uint64_t seed, Tuning tuning, GestureTiming timing)
-    : strategy_(tuning), gestures_(seed ^ kSeedSalt, timing) {}
+Autoplayer::Autoplayer(uint64_t seed, Tuning tuning, GestureTiming timing, PopUpHabits habits)
+    : strategy_(tuning), gestures_(seed ^ kSeedSalt, timing), popUps_(seed ^ kPopUpSalt, habits) {}
 
 void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
-    const Snapshot snapshot = Observe(runtime);
+    const Snapshot snapshot = Observe(runtime, &jobController_);
     events_.clear();
     const Engine::Camera* camera = Engine::Camera::main(runtime);
     if (!snapshot.inGame || !camera) {
@@ -30,8 +32,12 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
         const WorldToScreen toScreen = [camera](Engine::Vector2 world) {
             return camera->WorldToScreenPoint(Engine::Vector3(world)).XY();
         };
+        popUps_.Watch(snapshot);
+        // A pop-up that comes up under the finger: the finger comes off, and the pop-up is read.
+        if (snapshot.popUp.open && !popUpWasOpen_ && gestures_.Busy()) gestures_.Cancel(events_);
+        popUpWasOpen_ = snapshot.popUp.open;
         if (!gestures_.Busy()) {
-            Plan plan = strategy_.Decide(snapshot);
+            Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot) : strategy_.Decide(snapshot);
             gestures_.Start(plan, snapshot.time);
         }
         gestures_.Step(snapshot, toScreen, events_);

@@ -58,7 +58,8 @@ bool Sellable(const GroupView& g) {
     return g.levelingIndex >= 1 && Movable(g);
 }
 
-std::optional<DragPlan> PlanMerge(const Snapshot& s, const GivenUp& givenUp, int maxFailures) {
+std::optional<DragPlan> PlanMerge(const Snapshot& s, const GivenUp& givenUp, int maxFailures,
+                                  int ceiling) {
     struct Pair {
         const GroupView* a;
         const GroupView* b;
@@ -79,8 +80,10 @@ std::optional<DragPlan> PlanMerge(const Snapshot& s, const GivenUp& givenUp, int
                 {&a, &b, Blocker(s, a, b) == nullptr, (a.center - b.center).SqrMagnitude()});
         }
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
+    std::stable_sort(pairs.begin(), pairs.end(), [ceiling](const Pair& x, const Pair& y) {
         if (x.clear != y.clear) return x.clear;
+        const bool xBelow = x.a->levelingIndex < ceiling, yBelow = y.a->levelingIndex < ceiling;
+        if (xBelow != yBelow) return xBelow;
         if (x.a->levelingIndex != y.a->levelingIndex)
             return x.a->levelingIndex > y.a->levelingIndex;
         return x.distance < y.distance;
@@ -200,6 +203,12 @@ std::optional<DragPlan> ContinueChain(const Snapshot& s, const DragPlan& plan) {
     next.levelingIndex = held->levelingIndex;
     next.press = held->center;
     next.via.clear();
+    if (s.elevator.Wants(*held)) {
+        next.purpose = DragPurpose::Deliver;
+        next.targetGroupId = -1;
+        next.destination = s.elevator.collectPoint;
+        return next;
+    }
     if (held->levelingIndex >= plan.sellFromLevel && s.sellArea.available) {
         next.purpose = DragPurpose::Sell;
         next.targetGroupId = -1;
@@ -237,6 +246,12 @@ DragProgress EvaluateDrag(const Snapshot& s, const DragPlan& plan) {
         if (!target || target->levelingIndex != plan.levelingIndex)
             return DragProgress::Release;  // it merged with another group meanwhile
         return DragProgress::Continue;
+    }
+    if (plan.purpose == DragPurpose::Deliver) {
+        // Taken into the cabin, grown on the way, or the ride is over.
+        if (!group || group->levelingIndex != plan.levelingIndex || !s.elevator.active)
+            return DragProgress::Release;
+        return group->dragged ? DragProgress::Continue : DragProgress::Abort;
     }
     if (!group || !group->dragged) return DragProgress::Abort;
     if (plan.purpose == DragPurpose::Move)

@@ -18,8 +18,9 @@ bool Sellable(const GroupView& group);
 // Two movable groups that would merge: a pair with nothing between them first, then the bigger
 // level, then the pair closest together. The plan drags one onto the other, held on the side
 // where the two are nearest. Pairs that failed more than maxFailures times lately are left out.
-std::optional<DragPlan> PlanMerge(const Snapshot& snapshot, const GivenUp& givenUp,
-                                  int maxFailures);
+// Pairs below the ceiling come before the others (the elevator wishes for that level).
+std::optional<DragPlan> PlanMerge(const Snapshot& snapshot, const GivenUp& givenUp, int maxFailures,
+                                  int ceiling = 1 << 20);
 // The jelly of the target nearest to any jelly of the group: where the two would meet first.
 Engine::Vector2 MeetingPoint(const GroupView& group, const GroupView& target);
 // The group with the most jellies on the straight way between the two, if any.
@@ -39,13 +40,15 @@ const GroupView* SellCircleSquatter(const Snapshot& snapshot, bool wide = false)
 std::optional<DragPlan> PlanSale(const Snapshot& snapshot, const GroupView& group);
 
 // After a merge the held group made, the drag that carries it on: to the nearest movable group of
-// its new level, or into the sell circle once it has reached the plan's sellFromLevel. None
+// its new level, into the elevator when a ride wishes for it, or into the sell circle once it
+// has reached the plan's sellFromLevel. None
 // when nothing is left to do with it.
 std::optional<DragPlan> ContinueChain(const Snapshot& snapshot, const DragPlan& plan);
 
 enum class DragProgress { Continue, Release, Abort };
 // Release once the group got where it was going (a merge happened, enough of it stands in the
-// sell circle, or it reached the spot it was moved to); abort when it is not under the finger.
+// sell circle, it reached the spot it was moved to, or the elevator took it or no longer wants
+// it); abort when it is not under the finger.
 DragProgress EvaluateDrag(const Snapshot& snapshot, const DragPlan& plan);
 
 }  // namespace App::Autoplay

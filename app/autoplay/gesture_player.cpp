@@ -89,11 +89,27 @@ void GesturePlayer::StepTap(std::vector<Engine::PointerEvent>& out) {
     if (--framesLeft_ <= 0) Lift(out);
 }
 
+double GesturePlayer::HoldLimit(DragPurpose purpose) const {
+    switch (purpose) {
+        case DragPurpose::Merge:
+            return timing_.mergeHoldLimit;
+        case DragPurpose::Deliver:
+            return timing_.deliverHoldLimit;
+        case DragPurpose::Sell:
+        case DragPurpose::Move:
+            break;
+    }
+    return timing_.holdLimit;
+}
+
 Engine::Vector2 GesturePlayer::Destination(const Snapshot& s) const {
     const DragPlan& plan = std::get<DragPlan>(plan_);
     if (plan.purpose == DragPurpose::Sell)
         return s.sellArea.available ? s.sellArea.position : plan.destination;
     if (plan.purpose == DragPurpose::Move) return plan.destination;
+    // The cabin rides on while the group is carried to it.
+    if (plan.purpose == DragPurpose::Deliver)
+        return s.elevator.present ? s.elevator.collectPoint : plan.destination;
     const GroupView* target = s.FindGroup(plan.targetGroupId);
     return target ? target->center : plan.destination;
 }
@@ -150,8 +166,7 @@ void GesturePlayer::StepDrag(const Snapshot& s, const WorldToScreen& toScreen,
             started_ = now_;
             return StepDrag(s, toScreen, out);
         }
-    } else if (elapsed > slide_ + (plan.purpose == DragPurpose::Merge ? timing_.mergeHoldLimit
-                                                                      : timing_.holdLimit)) {
+    } else if (elapsed > slide_ + HoldLimit(plan.purpose)) {
         return Fail(out);  // it never got there
     }
     const float u = slide_ > 0.0 ? float(elapsed / slide_) : 1.f;

@@ -18,6 +18,7 @@ struct GestureTiming {
     double slideMin = 0.3, slideMax = 0.6;  // finger travel of a drag
     double holdLimit = 6.0;                 // longest wait for a group dragged to the sell circle
     double mergeHoldLimit = 4.0;            // longest wait for a dragged group to reach its twin
+    double deliverHoldLimit = 3.0;          // longest hold at the elevator before giving up
     double waypointReach = 1.2;     // a group with a jelly this near a waypoint has caught up
     double waypointPatience = 2.5;  // longest wait at a waypoint
     int tapFramesMin = 1, tapFramesMax = 2;
@@ -56,6 +57,7 @@ private:
     void StepDrag(const Snapshot& s, const WorldToScreen& toScreen,
                   std::vector<Engine::PointerEvent>& out);
     Engine::Vector2 Destination(const Snapshot& s) const;
+    double HoldLimit(DragPurpose purpose) const;
     void Lift(std::vector<Engine::PointerEvent>& out);
     void Fail(std::vector<Engine::PointerEvent>& out);
     void PauseFor(double now);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/autoplay/pop_up_observer.h"
 #include "core/leveling/level_system.h"
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
@@ -19,6 +20,7 @@
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/buttons/free_button.h"
 #include "game/ui/hud/in_game_canvas.h"
+#include "platform/services/rewarded_video_service.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -100,7 +102,8 @@ void ObserveButtons(Engine::Runtime& rt, Snapshot& s) {
 
 }  // namespace
 
-Snapshot Observe(Engine::Runtime& rt) {
+Snapshot Observe(Engine::Runtime& rt,
+                 Engine::WeakRef<const Game::AgentJobController>* jobController) {
     Snapshot s;
     s.time = rt.time().time;
     s.level = KelvraCore::Leveling::LevelSystem::Level();
@@ -129,6 +132,10 @@ Snapshot Observe(Engine::Runtime& rt) {
                       sell->MinAgentCount()};
     ObserveGroups(s, *manager);
     ObserveButtons(rt, s);
+    s.popUp = ObservePopUp(rt);
+    s.videoPlaying = Engine::Services::RewardedVideoService::Instance().IsPlaying();
+    Engine::WeakRef<const Game::AgentJobController> once;
+    s.elevator = ObserveElevator(rt, jobController ? *jobController : once);
     return s;
 }
 

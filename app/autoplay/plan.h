@@ -19,15 +19,17 @@ struct TapPlan {
     Engine::Vector2 screen;
 };
 
-// A merge, a sale, or moving a group out of the way of a merge.
-enum class DragPurpose { Merge, Sell, Move };
+// A merge, a sale, moving a group out of the way of a merge, or carrying one into the
+// elevator.
+enum class DragPurpose { Merge, Sell, Move, Deliver };
 
 // Press on a group, slide to the destination and let go once the group got there. A merge
 // follows the target group as it moves; a sale aims at the sell circle. A detour leads the
 // group through the waypoints first, waiting at each until the group has caught up. The group
 // held keeps every merge it makes, so a merge goes on up the ladder while the finger stays
 // down: to the next group of the new level, or to the sell circle once the group has reached
-// sellFromLevel.
+// sellFromLevel. A delivery follows the elevator's collect point and is let go once the cabin
+// has taken the group.
 struct DragPlan {
     DragPurpose purpose = DragPurpose::Merge;
     int groupId = 0;

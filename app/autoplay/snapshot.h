@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -34,6 +35,40 @@ struct SellAreaView {
     int minAgentCount = 1;
 };
 
+// The answers a pop-up offers, told apart by the names of their buttons.
+enum class AnswerKind { Rewarded, Claim, NoThanks };
+
+struct PopUpButtonView {
+    AnswerKind kind = AnswerKind::Claim;
+    std::string name;  // of the button's object
+    bool interactable = false;
+    Engine::Vector2 screen;  // centre, screen pixels
+};
+
+// The pop-up in front of the play area, if one is up: which one, and its buttons on screen.
+struct PopUpView {
+    bool open = false;
+    int key = 0;       // the game's number of the pop-up
+    std::string name;  // the pop-up's name, as analytics reports it
+    std::vector<PopUpButtonView> buttons;
+};
+
+// The elevator of the level, when it has one: whether a ride takes groups now, the jelly it
+// wishes for, and where it takes them in.
+struct ElevatorView {
+    bool present = false;
+    bool active = false;
+    int wishLevelingIndex = 0;
+    int wishColoringIndex = 0;
+    Engine::Vector2 collectPoint;  // world units
+
+    // Whether the elevator takes this group now.
+    bool Wants(const GroupView& g) const {
+        return active && g.levelingIndex == wishLevelingIndex &&
+               g.coloringIndex == wishColoringIndex;
+    }
+};
+
 // The buttons the player may press, in the order of ButtonKind.
 enum class ButtonKind {
     AddJelly,
@@ -66,6 +101,9 @@ struct Snapshot {
     // Groups count as landed once most of their jellies are below this height.
     int offeredFreeLevel = 1;  // the jelly the free-jelly button shows
     SellAreaView sellArea;
+    PopUpView popUp;
+    ElevatorView elevator;
+    bool videoPlaying = false;  // a rewarded video is in front of the game
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 
     const ButtonView& button(ButtonKind kind) const { return buttons[static_cast<int>(kind)]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/drag_plans.h"
+#include "app/autoplay/elevator_delivery.h"
 #include "app/autoplay/ladder.h"
 #include "app/autoplay/room.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMergeTries = 3;
 // So is a sale, before it is left alone until forgotten.
 constexpr int kSaleTries = 3;
+// A group the elevator would not take is tried once more, then left alone a while.
+constexpr int kDeliveryTries = 2;
 // The second group id under which failed sales and moves aside are remembered.
 constexpr int kSaleKey = -1;
 constexpr int kMoveKey = -2;
@@ -251,7 +254,7 @@ std::optional<DragPlan> Strategy::Sale(const Snapshot& s, bool finishedOnly) {
 }
 
 std::optional<DragPlan> Strategy::Merge(const Snapshot& s, bool retry) {
-    auto plan = PlanMerge(s, givenUp_, retry ? kMergeTries - 1 : 0);
+    auto plan = PlanMerge(s, givenUp_, retry ? kMergeTries - 1 : 0, WishedMergeCeiling(s));
     if (!plan) return std::nullopt;
     plan->sellFromLevel = TargetLevel(s);
     const int a = plan->groupId, b = plan->targetGroupId;
@@ -274,9 +277,10 @@ std::optional<DragPlan> Strategy::Merge(const Snapshot& s, bool retry) {
 }
 
 void Strategy::DragFailed(const DragPlan& plan, double now) {
-    const int other = plan.purpose == DragPurpose::Merge  ? plan.targetGroupId
-                      : plan.purpose == DragPurpose::Sell ? kSaleKey
-                                                          : kMoveKey;
+    const int other = plan.purpose == DragPurpose::Merge     ? plan.targetGroupId
+                      : plan.purpose == DragPurpose::Sell    ? kSaleKey
+                      : plan.purpose == DragPurpose::Deliver ? kDeliveryKey
+                                                             : kMoveKey;
     (plan.purpose == DragPurpose::Sell ? saleGivenUp_ : givenUp_).Add(plan.groupId, other, now);
 }
 
@@ -284,10 +288,13 @@ Plan Strategy::Decide(const Snapshot& s) {
     const WaitPlan idle{tuning_.idleWait};
     if (!s.inGame) return idle;
     Watch(s);
-    // A pop-up covers the play area: answer it first.
-    if (auto tap = Tap(s, ButtonKind::PopUpAnswer)) return *tap;
+    // A pop-up covers the play area and the HUD is hidden: it is answered on its own.
+    if (s.popUp.open) return idle;
     if (s.button(ButtonKind::NextLevel).interactable)
         if (auto tap = Tap(s, ButtonKind::NextLevel)) return *tap;
+    // The elevator rides only a while: what it wishes for goes in first. Without such a group,
+    // buying brings a level-0 one and merging a higher one, below.
+    if (auto delivery = PlanDelivery(s, givenUp_, kDeliveryTries - 1)) return *delivery;
     if (auto tap = Expand(s)) return *tap;
     if (auto tap = TapForVideo(s, ButtonKind::AreaExpandFree)) return *tap;
 

@@ -16,6 +16,7 @@
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/events/game_events.h"
+#include "game/offers/popups/pop_up_manager.h"
 #include "platform/engine/runtime.h"
 #include "platform/render/render_system.h"
 #include "platform/services/rewarded_video_service.h"
@@ -157,6 +158,7 @@ void RunRecorder::FrameStepped(const Engine::Runtime& runtime, float millisecond
     levelPeakJellies_ = std::max(levelPeakJellies_, LiveJellies());
     peakJellies_ = std::max(peakJellies_, levelPeakJellies_);
     SampleCrowd(runtime.time().time);
+    WatchPopUps(runtime.time().time);
     if (samples_ && runtime.time().time >= nextRunSample_) SampleRun(runtime);
 }
 
@@ -175,6 +177,22 @@ void RunRecorder::SampleRun(const Engine::Runtime& runtime) {
     sampleFrameMs_.clear();
     const double every = sampleOptions_.everySeconds;
     nextRunSample_ = (std::floor(sample.time / every) + 1.0) * every;
+}
+
+void RunRecorder::WatchPopUps(double time) {
+    using Game::PopUp::PopUpManager;
+    const PopUpManager* manager = PopUpManager::Instance();
+    const Game::PopUp::PopUpKeys key =
+        manager ? manager->ActiveKey() : Game::PopUp::PopUpKeys::None;
+    if (static_cast<int>(key) == shownKey_) return;
+    // A pop-up went down, or another took its place.
+    if (shownKey_ != 0 && time - shownSince_ > popUps_.longestVisible) {
+        popUps_.longestVisible = time - shownSince_;
+        popUps_.longestVisibleFrom = shownSince_;
+    }
+    shownKey_ = static_cast<int>(key);
+    shownSince_ = time;
+    if (shownKey_ != 0) ++popUps_.shown[Game::PopUp::EnumName(key)];
 }
 
 void RunRecorder::SampleCrowd(double time) {
@@ -216,6 +234,12 @@ RunReport RunRecorder::Finish(const Engine::Runtime& runtime) const {
     r.sceneLoads = sceneLoads_;
     r.sceneLoadMaxMs = sceneLoadMaxMs_;
     r.levelsCompleted = levelsCompleted_;
+    r.popUps = popUps_;
+    // One still up at the end counts as long as it has been up.
+    if (shownKey_ != 0 && r.gameTime - shownSince_ > r.popUps.longestVisible) {
+        r.popUps.longestVisible = r.gameTime - shownSince_;
+        r.popUps.longestVisibleFrom = shownSince_;
+    }
     return r;
 }
 

@@ -58,6 +58,8 @@ private:
     void Acted();
     void SampleCrowd(double time);
     void SampleRun(const Engine::Runtime& runtime);
+    // Notes the pop-up that is up, if any: each opening, and how long each stays.
+    void WatchPopUps(double time);
 
     int purchases_ = 0;
     int merges_ = 0;
@@ -75,6 +77,9 @@ private:
     int sceneLoads_ = 0;
     double sceneLoadMaxMs_ = 0.0;
     std::vector<LevelCompletion> levelsCompleted_;
+    PopUpFigures popUps_;
+    int shownKey_ = 0;  // the pop-up up at the last frame, 0 for none
+    double shownSince_ = 0.0;
 };
 
 }  // namespace App::Report

@@ -29,6 +29,12 @@ Json CrowdJson(const CrowdFigures& c) {
             {"overlap_max", Fine(c.overlapMax)}};
 }
 
+Json CountsJson(const std::map<std::string, int>& counts) {
+    Json j = Json::object();
+    for (const auto& [name, count] : counts) j[name] = count;
+    return j;
+}
+
 }  // namespace
 
 std::string ReportText(const RunReport& r) {
@@ -61,6 +67,12 @@ std::string ReportText(const RunReport& r) {
         {"crowd_samples", r.crowdSamples},
         {"crowd_at_exit", CrowdJson(r.crowdAtExit)},
         {"levels_completed", std::move(levels)},
+        {"longest_popup_s", Time(r.popUps.longestVisible)},
+        {"popups",
+         {{"shown", CountsJson(r.popUps.shown)},
+          {"answered", CountsJson(r.popUps.answered)},
+          {"taps_left_open", r.popUps.tapsLeftOpen},
+          {"longest_from_s", Time(r.popUps.longestVisibleFrom)}}},
         {"objects", r.objects},
         {"memory",
          {{"rss_kb", r.rssKb}, {"rss_anon_kb", r.rssAnonKb}, {"peak_rss_kb", r.peakRssKb}}},

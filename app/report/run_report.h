@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ namespace App::Report {
 struct LevelCompletion {
     int level = 0;      // the level completed
     double time = 0.0;  // game time of the completion
+};
+
+// The pop-ups of a run: how often each came up, how the player answered them, and the longest
+// one stayed up, so that a pop-up nobody answers shows.
+struct PopUpFigures {
+    std::map<std::string, int> shown;     // by pop-up name, each opening
+    std::map<std::string, int> answered;  // by answer, as the built-in player gave them
+    int tapsLeftOpen = 0;                 // the built-in player's taps after which it stayed up
+    double longestVisible = 0.0;          // seconds
+    double longestVisibleFrom = 0.0;
 };
 
 struct RunReport {
@@ -38,6 +49,7 @@ struct RunReport {
     int sceneLoads = 0;  // frames that built a scene, timed apart
     double sceneLoadMaxMs = 0.0;
     std::vector<LevelCompletion> levelsCompleted;
+    PopUpFigures popUps;
     size_t objects = 0;  // live engine objects at exit, pooled ones included
     long rssKb = 0;      // resident memory at exit, KiB (0 where the platform does not tell)
     long rssAnonKb = 0;  // the process's own part of it (heap, stacks)

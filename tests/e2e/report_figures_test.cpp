@@ -142,6 +142,10 @@ TEST(ReportFiguresTest, TheReportIsWrittenWholeWithItsFiguresRounded) {
     r.crowd.overlapMax = 0.023200000000000002;
     r.frameMs = {0.0654321, 0.19, 4.8824};
     r.levelsCompleted = {{1, 812.3456}};
+    r.popUps.shown = {{"SellMultiplierSingle", 3}, {"ElevatorFeature", 1}};
+    r.popUps.answered = {{"rewarded", 3}, {"claim", 1}};
+    r.popUps.tapsLeftOpen = 1;
+    r.popUps.longestVisible = 4.56789;
     E2E::TempDir dir;
     const std::string path = dir / "report.json";
     ASSERT_TRUE(App::Report::WriteReport(path, r));
@@ -153,6 +157,11 @@ TEST(ReportFiguresTest, TheReportIsWrittenWholeWithItsFiguresRounded) {
     EXPECT_EQ(j["cohesion"], 1.0);
     EXPECT_EQ(j["frame_ms"]["mean"], 0.065);
     EXPECT_EQ(j["levels_completed"], nlohmann::ordered_json::parse(R"([{"level":1,"t":812.346}])"));
+    EXPECT_EQ(j["longest_popup_s"], 4.568);
+    EXPECT_EQ(j["popups"]["shown"]["SellMultiplierSingle"], 3);
+    EXPECT_EQ(j["popups"]["answered"],
+              nlohmann::ordered_json::parse(R"({"claim":1,"rewarded":3})"));
+    EXPECT_EQ(j["popups"]["taps_left_open"], 1);
 
     std::string error;
     EXPECT_FALSE(App::Report::WriteReport(dir / "missing/report.json", r, &error));

@@ -33,6 +33,8 @@ public:
         _propeller = {&hook, life};
     }
     void UnhookElevator() { _elevator.Reset(); }
+    // The level's elevator while it is hooked, for whoever watches the play area.
+    const ElevatorHook* Elevator() const { return _elevator.Get(); }
     void UnhookPropeller() { _propeller.Reset(); }
 
     void OnAddGroup(AgentGroup* group);
