@@ -1,0 +1,194 @@
+#include "platform/audio/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Audio {
+
+namespace {
+// The limiter lets its gain back up over about a tenth of a second after a peak.
+const float kRelease = 1.f - std::exp(-1.f / (0.1f * float(kSampleRate)));
+}  // namespace
+
+float DecibelsToGain(float decibels) {
+    if (!(decibels > AudioMixer::kSilentDecibels)) return 0.f;
+    return std::pow(10.f, std::min(decibels, 20.f) / 20.f);
+}
+
+AudioMixer::AudioMixer() {
+    exposed_ = {{"MasterVolume", MixerGroup::Master},
+                {"MusicVolume", MixerGroup::Music},
+                {"SFXVolume", MixerGroup::SFX}};
+}
+
+bool AudioMixer::SetFloat(const std::string& name, float decibels) {
+    auto it = exposed_.find(name);
+    if (it == exposed_.end()) return false;
+    if (std::isnan(decibels)) decibels = kSilentDecibels;
+    std::lock_guard lock(mutex_);
+    decibels_[size_t(it->second)] = std::clamp(decibels, kSilentDecibels, 20.f);
+    return true;
+}
+
+bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
+    auto it = exposed_.find(name);
+    if (it == exposed_.end()) return false;
+    std::lock_guard lock(mutex_);
+    decibels = decibels_[size_t(it->second)];
+    return true;
+}
+
+float AudioMixer::BusGain(MixerGroup group) const {
+    std::lock_guard lock(mutex_);
+    return DecibelsToGain(decibels_[size_t(group)]);
+}
+
+AudioMixer::VoiceId AudioMixer::Start(ClipPtr clip, float gain, MixerGroup group, bool loop) {
+    if (!clip || clip->frames() == 0) return 0;
+    std::lock_guard lock(mutex_);
+    const VoiceId id = nextId_++;
+    Voice& v = voices_[id];
+    v.clip = std::move(clip);
+    v.gain = std::isfinite(gain) ? std::max(gain, 0.f) : 0.f;
+    v.group = group;
+    v.loop = loop;
+    return id;
+}
+
+void AudioMixer::Stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    voices_.erase(id);
+}
+
+void AudioMixer::SetPaused(VoiceId id, bool paused) {
+    std::lock_guard lock(mutex_);
+    if (auto it = voices_.find(id); it != voices_.end()) it->second.paused = paused;
+}
+
+void AudioMixer::SetGain(VoiceId id, float gain) {
+    std::lock_guard lock(mutex_);
+    if (auto it = voices_.find(id); it != voices_.end())
+        it->second.gain = std::isfinite(gain) ? std::max(gain, 0.f) : 0.f;
+}
+
+void AudioMixer::SetLoop(VoiceId id, bool loop) {
+    std::lock_guard lock(mutex_);
+    if (auto it = voices_.find(id); it != voices_.end()) it->second.loop = loop;
+}
+
+void AudioMixer::Queue(VoiceId id, ClipPtr next) {
+    std::lock_guard lock(mutex_);
+    if (auto it = voices_.find(id); it != voices_.end()) it->second.next = std::move(next);
+}
+
+std::optional<AudioMixer::VoiceState> AudioMixer::Query(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return std::nullopt;
+    return VoiceState{it->second.clip, it->second.position, it->second.paused,
+                      it->second.takeovers};
+}
+
+size_t AudioMixer::voiceCount() const {
+    std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+void AudioMixer::SetSuspended(bool suspended) {
+    std::lock_guard lock(mutex_);
+    suspended_ = suspended;
+}
+
+bool AudioMixer::suspended() const {
+    std::lock_guard lock(mutex_);
+    return suspended_;
+}
+
+// Moves the voice on by frames; false once it has ended. A queued clip takes over at the end, a
+// looping voice wraps.
+bool AudioMixer::MoveOn(Voice& v, size_t frames) {
+    v.position += frames;
+    while (v.position >= v.clip->frames()) {
+        if (v.next) {
+            v.position -= v.clip->frames();
+            v.clip = std::move(v.next);
+            v.next.reset();
+            ++v.takeovers;
+        } else if (v.loop) {
+            v.position %= v.clip->frames();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AudioMixer::Advance(size_t frames) {
+    std::lock_guard lock(mutex_);
+    if (suspended_) return;
+    Step(frames, nullptr);
+}
+
+void AudioMixer::Mix(float* out, size_t frames) {
+    std::lock_guard lock(mutex_);
+    std::fill(out, out + frames, 0.f);
+    if (suspended_) return;
+    Step(frames, out);
+
+    // Master bus: its volume, then a peak limiter whose gain drops at once to hold the ceiling
+    // and recovers slowly, so overlapping effects get quieter instead of clipping.
+    const float master = DecibelsToGain(decibels_[size_t(MixerGroup::Master)]);
+    for (size_t i = 0; i < frames; ++i) {
+        const float x = out[i] * master;
+        const float level = std::fabs(x);
+        const float wanted = level * limiterGain_ > kCeiling ? kCeiling / level : 1.f;
+        if (wanted < limiterGain_)
+            limiterGain_ = wanted;
+        else
+            limiterGain_ += (1.f - limiterGain_) * kRelease;
+        out[i] = std::clamp(x * limiterGain_, -kCeiling, kCeiling);
+    }
+}
+
+void AudioMixer::Step(size_t frames, float* out) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        if (v.paused) {
+            ++it;
+            continue;
+        }
+        if (out) {
+            // Master's own volume is applied once, to the whole mix.
+            const float bus =
+                v.group == MixerGroup::Master ? 1.f : DecibelsToGain(decibels_[size_t(v.group)]);
+            const float gain = v.gain * bus;
+            // Walk the clip (and whatever follows it) sample by sample for this block.
+            const AudioClip* clip = v.clip.get();
+            const std::vector<float>* samples = &clip->samples();
+            size_t pos = v.position;
+            const AudioClip* next = v.next.get();
+            for (size_t i = 0; i < frames; ++i) {
+                if (pos >= samples->size()) {
+                    if (next) {
+                        pos -= samples->size();
+                        clip = next;
+                        next = nullptr;
+                        samples = &clip->samples();
+                    } else if (v.loop) {
+                        pos = 0;
+                    } else {
+                        break;
+                    }
+                }
+                if (gain > 0.f) out[i] += (*samples)[pos] * gain;
+                ++pos;
+            }
+        }
+        if (MoveOn(v, frames))
+            ++it;
+        else
+            it = voices_.erase(it);
+    }
+}
+
+}  // namespace Engine::Audio
