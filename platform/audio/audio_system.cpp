@@ -75,7 +75,6 @@ void AudioSystem::EndOfFrame(Runtime& runtime) {
     }
     block_.resize(frames);
     mixer_.Mix(block_.data(), frames);
-    captured_.reserve(captured_.size() + frames);
     for (float v : block_)
         captured_.push_back(int16_t(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f)));
 }
