@@ -94,6 +94,11 @@ size_t AudioMixer::voiceCount() const {
     return voices_.size();
 }
 
+void AudioMixer::SetRenderOnDemand(bool onDemand) {
+    std::lock_guard lock(mutex_);
+    renderOnDemand_ = onDemand;
+}
+
 void AudioMixer::SetSuspended(bool suspended) {
     std::lock_guard lock(mutex_);
     suspended_ = suspended;
@@ -153,42 +158,55 @@ void AudioMixer::Mix(float* out, size_t frames) {
 void AudioMixer::Step(size_t frames, float* out) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        if (v.paused) {
+        if (v.paused || (out && !renderOnDemand_ && !v.clip->rendered())) {
             ++it;
             continue;
         }
-        if (out) {
-            // Master's own volume is applied once, to the whole mix.
-            const float bus =
-                v.group == MixerGroup::Master ? 1.f : DecibelsToGain(decibels_[size_t(v.group)]);
-            const float gain = v.gain * bus;
-            // Walk the clip (and whatever follows it) sample by sample for this block.
-            const AudioClip* clip = v.clip.get();
-            const std::vector<float>* samples = &clip->samples();
-            size_t pos = v.position;
-            const AudioClip* next = v.next.get();
-            for (size_t i = 0; i < frames; ++i) {
-                if (pos >= samples->size()) {
-                    if (next) {
-                        pos -= samples->size();
-                        clip = next;
-                        next = nullptr;
-                        samples = &clip->samples();
-                    } else if (v.loop) {
-                        pos = 0;
-                    } else {
-                        break;
-                    }
-                }
-                if (gain > 0.f) out[i] += (*samples)[pos] * gain;
-                ++pos;
-            }
-        }
-        if (MoveOn(v, frames))
+        const bool alive = out ? MixVoice(v, frames, out) : MoveOn(v, frames);
+        if (alive)
             ++it;
         else
             it = voices_.erase(it);
     }
+}
+
+// Mixes the voice sample by sample for this block, moving it on as it goes; false once it ends.
+bool AudioMixer::MixVoice(Voice& v, size_t frames, float* out) {
+    // Master's own volume is applied once, to the whole mix.
+    const float bus =
+        v.group == MixerGroup::Master ? 1.f : DecibelsToGain(decibels_[size_t(v.group)]);
+    const float gain = v.gain * bus;
+    const std::vector<float>* samples = &v.clip->samples();
+    for (size_t i = 0; i < frames; ++i) {
+        if (v.position >= samples->size()) {
+            if (v.next) {
+                // The clip that ends goes on a moment longer from its own opening (its
+                // continuation when it loops) while the queued one fades in: no step between
+                // two pieces.
+                v.position -= samples->size();
+                v.fading = std::move(v.clip);
+                v.fadePosition = 0;
+                v.clip = std::move(v.next);
+                v.next.reset();
+                ++v.takeovers;
+                samples = &v.clip->samples();
+            } else if (v.loop) {
+                v.position = 0;
+            } else {
+                return false;
+            }
+        }
+        float x = (*samples)[v.position];
+        if (v.fading) {
+            const auto& old = v.fading->samples();
+            const float w = float(v.fadePosition) / float(kCrossfadeFrames);
+            x = x * w + old[v.fadePosition % old.size()] * (1.f - w);
+            if (++v.fadePosition >= kCrossfadeFrames) v.fading.reset();
+        }
+        out[i] += x * gain;
+        ++v.position;
+    }
+    return v.position < samples->size() || v.next || v.loop;
 }
 
 }  // namespace Engine::Audio

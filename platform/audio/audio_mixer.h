@@ -55,6 +55,10 @@ public:
     // moves on.
     void SetSuspended(bool suspended);
     bool suspended() const;
+    // Off for the device: a voice whose clip is still being synthesised elsewhere waits silent
+    // at its start instead of holding up the sound card's thread. On (the default) the mix
+    // synthesises what it needs, so a capture never depends on timing.
+    void SetRenderOnDemand(bool onDemand);
 
     // Mixes the next frames into out (mono, overwritten).
     void Mix(float* out, size_t frames);
@@ -71,7 +75,12 @@ private:
         bool loop = false;
         bool paused = false;
         uint32_t takeovers = 0;
+        ClipPtr fading;  // the clip a queued one has just taken over from
+        size_t fadePosition = 0;
     };
+    // About 12 ms: long enough to hide a step between two pieces, too short to hear as a fade.
+    static constexpr size_t kCrossfadeFrames = 512;
+    bool MixVoice(Voice& voice, size_t frames, float* out);
     void Step(size_t frames, float* out);
     static bool MoveOn(Voice& voice, size_t frames);
 
@@ -81,6 +90,7 @@ private:
     std::array<float, 3> decibels_{0.f, 0.f, 0.f};
     std::map<std::string, MixerGroup> exposed_;
     bool suspended_ = false;
+    bool renderOnDemand_ = true;
     float limiterGain_ = 1.f;
 };
 

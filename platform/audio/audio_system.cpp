@@ -19,6 +19,9 @@ AudioSystem::AudioSystem(AudioOptions options, std::string assetsDir)
         if (!device_) {
             Log::Warning("No sound device (" + error + "); the game runs silent");
             output_ = AudioOutput::Null;
+        } else {
+            mixer_.SetRenderOnDemand(false);
+            clips_.SetRenderAhead(true);
         }
     }
 }

@@ -28,6 +28,8 @@ ClipPtr ClipLibrary::Get(const std::string& name) {
     ClipPtr clip;
     if (auto it = recipes_.find(name); it != recipes_.end()) {
         clip = AudioClip::Deferred(name, it->second.frames, it->second.render);
+        if (renderAhead_)
+            rendering_.push_back(std::async(std::launch::async, [clip] { clip->samples(); }));
     } else if (!assetsDir_.empty()) {
         const std::string path = assetsDir_ + "/" + name + ".wav";
         std::string error;

@@ -60,20 +60,22 @@ TEST(AudioMixerTest, ACrowdOfLoudVoicesNeverPassesTheCeiling) {
     EXPECT_NEAR(Mixed(mixer, 44100).back(), 0.5f, 1e-3f);
 }
 
-TEST(AudioMixerTest, AQueuedClipFollowsAtTheVerySampleTheFirstEnds) {
+TEST(AudioMixerTest, AQueuedClipFollowsWithoutAGapOrAStep) {
     AudioMixer mixer;
     auto id = mixer.Start(Constant(0.5f, 100), 1.f, MixerGroup::Music, false);
-    auto next = Constant(0.25f, 100);
+    auto next = Constant(0.25f, 1000);
     mixer.Queue(id, next);
-    const auto out = Mixed(mixer, 150);
+    const auto out = Mixed(mixer, 700);
+    // The first clip's opening fades out under the second over about 12 ms: no step.
+    for (size_t i = 1; i < out.size(); ++i) EXPECT_LT(std::fabs(out[i] - out[i - 1]), 1e-3f) << i;
     EXPECT_FLOAT_EQ(out[99], 0.5f);
-    EXPECT_FLOAT_EQ(out[100], 0.25f);
+    EXPECT_FLOAT_EQ(out[699], 0.25f);
     auto state = mixer.Query(id);
     ASSERT_TRUE(state);
     EXPECT_EQ(state->clip, next);
-    EXPECT_EQ(state->position, 50u);
+    EXPECT_EQ(state->position, 600u);
     EXPECT_EQ(state->takeovers, 1u);
-    Mixed(mixer, 60);
+    Mixed(mixer, 400);
     EXPECT_FALSE(mixer.Query(id));  // nothing more queued: it ends
 }
 
