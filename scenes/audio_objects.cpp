@@ -9,6 +9,8 @@
 namespace Scenes {
 
 void BuildAudio(Engine::Runtime& rt) {
+    // The manager of the first game scene plays on through every later one.
+    if (KelvraCore::Audio::AudioManager::Instance()) return;
     auto& audio = rt.CreateObject("AudioManager");
     audio.AddComponent<KelvraCore::Audio::AudioManager>();
     audio.AddComponent<Game::GameSounds>();
