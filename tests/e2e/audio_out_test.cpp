@@ -65,9 +65,9 @@ void ExpectAudibleRise(const std::vector<double>& rises, const char* what) {
 
 TEST(AudioOutTest, TwoMinutesOfAutoplayAreHeardWithoutSilenceOrClippingAndRiseAtPurchasesAndSales) {
     TempDir dir;
-    auto run = RunGame({"--headless", "--autoplay", "--seed", "1", "--seconds", "120",
-                        "--data-dir", dir.path().string(), "--analytics-log", dir / "a.jsonl",
-                        "--audio-out", dir / "a.wav"});
+    auto run = RunGame({"--headless", "--autoplay", "--seed", "1", "--seconds", "120", "--data-dir",
+                        dir.path().string(), "--analytics-log", dir / "a.jsonl", "--audio-out",
+                        dir / "a.wav"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Sound sound = ReadSound(dir / "a.wav");
     EXPECT_EQ(sound.rate, 44100);
