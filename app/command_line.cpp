@@ -62,6 +62,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--font", cl.font, "TrueType font file for all texts");
     app.add_option("--log", cl.log, "Also write the log to this file");
     app.add_option("--report", cl.report, "At exit, write a JSON summary of the run to this file");
+    app.add_option("--audio-out", cl.audioOut,
+                   "Write the game's mixed sound to this WAV file instead of a sound card");
     app.add_option("--samples", cl.samples,
                    "Write memory, object count and frame time as JSON lines to this file");
     app.add_option("--sample-seconds", cl.sampleSeconds, "Game time between two samples (60)")
@@ -101,8 +103,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         if (auto error = CheckReadable(what, path); !error.empty())
             return {std::nullopt, kUsageError, "jellymerge: " + error};
     // Files written at the end of a run are checked now, before the run is spent.
-    for (auto [what, path] : {std::pair{"screenshot", cl.screenshot},
-                              std::pair{"report", cl.report}, std::pair{"samples", cl.samples}})
+    for (auto [what, path] :
+         {std::pair{"screenshot", cl.screenshot}, std::pair{"report", cl.report},
+          std::pair{"samples", cl.samples}, std::pair{"sound", cl.audioOut}})
         if (auto error = CheckFolder(what, path); !error.empty())
             return {std::nullopt, kUsageError, "jellymerge: " + error};
     return {cl, 0, {}};

@@ -7,6 +7,7 @@
 #include "app/autoplay/autoplayer.h"
 #include "app/crash_point_probe.h"
 #include "app/report/run_recorder.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"
@@ -57,6 +58,14 @@ void ConfigureAds(const CommandLine& cl) {
     ads.SetPresentation(cl.headless ? RewardedVideoPresentation::Timed
                                     : RewardedVideoPresentation::Overlay);
     SetOffline(cl.offline);
+}
+
+// The sound goes to the file the command line names, else to the sound card of a windowed run;
+// a headless run, like a machine without a card, stays silent.
+Engine::Audio::AudioOptions AudioOptionsFor(const CommandLine& cl) {
+    using Engine::Audio::AudioOutput;
+    if (!cl.audioOut.empty()) return {AudioOutput::Capture, cl.audioOut};
+    return {cl.headless ? AudioOutput::Null : AudioOutput::Device, {}};
 }
 
 bool WriteRunReport(const std::string& path, const Report::RunReport& report) {
@@ -117,6 +126,7 @@ int RunGame(const CommandLine& cl) {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));
         if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
         Engine::RenderSystem& render = host.Attach(runtime);
+        auto& audio = Engine::Audio::AudioSystem::Install(runtime, AudioOptionsFor(cl));
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
         Autoplay::Autoplayer* player =
@@ -147,6 +157,10 @@ int RunGame(const CommandLine& cl) {
         runtime.NotifyQuit();
         runtime.Shutdown();
         if (report && !WriteRunReport(cl.report, *report)) written = false;
+        if (std::string error; !audio.Finish(&error)) {
+            Engine::Log::Error("Cannot write the sound file: " + error);
+            written = false;
+        }
         return written ? 0 : kFailure;
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("jellymerge stopped: ") + e.what());

@@ -20,6 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
+#include "scenes/audio_objects.h"
 #include "scenes/hud/hud_builder.h"
 #include "scenes/popups/pop_up_canvas.h"
 #include "scenes/templates.h"
@@ -71,6 +72,7 @@ void Build(Runtime& rt) {
     rt.CreateObject("RateUsTimer").AddComponent<Game::RateUsTimer>();
     // Kept across reloads: the copy in each reloaded scene removes itself.
     rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();
+    BuildAudio(rt);
     BuildInGameHud(rt);
     BuildPopUpCanvas(rt, {});
     rt.CreateObject("EventSystemChecker")

@@ -1,5 +1,6 @@
 #include "game/agents/agent_group.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/events/event_handler.h"
 #include "game/agents/agent.h"
 #include "game/agents/agent_group_manager.h"
@@ -193,8 +194,10 @@ std::span<InternalAgentParams> AgentGroup::GetInternalAgentParams(float activate
     // NaN speeds never count as resting.
     _restTime = speedSum / count < kRestSpeed ? _restTime + dt : 0.f;
     if (float(below) / count > kActivationShare || _restTime >= kRestDuration ||
-        _age >= kLatestActivation)
+        _age >= kLatestActivation) {
+        if (!IsActivated) KelvraCore::Audio::AudioController::PlaySFX("Land");
         IsActivated = true;
+    }
     return _params;
 }
 

@@ -53,7 +53,7 @@ Resources::Json Resources::LoadData(const std::string& path) const {
 }
 
 std::vector<std::pair<std::string, Resources::Json>> Resources::LoadAllData(
-    const std::string& folder) const {
+    const std::string& folder, const DamagedAsset& onDamaged) const {
     std::vector<std::pair<std::string, Json>> out;
     fs::path dir = fs::path(assetsDir_) / folder;
     std::error_code ec;
@@ -65,7 +65,15 @@ std::vector<std::pair<std::string, Resources::Json>> Resources::LoadAllData(
     std::sort(names.begin(), names.end());
     for (const auto& n : names) {
         std::string path = folder.empty() ? n : folder + "/" + n;
-        out.emplace_back(path, LoadData(path));
+        if (!onDamaged) {
+            out.emplace_back(path, LoadData(path));
+            continue;
+        }
+        try {
+            out.emplace_back(path, LoadData(path));
+        } catch (const MissingResourceError& e) {
+            onDamaged(path, e.what());
+        }
     }
     return out;
 }

@@ -42,8 +42,11 @@ public:
     // Reads "<assets>/<path>.json"; throws MissingResourceError when absent or not valid JSON.
     Json LoadData(const std::string& path) const;
     bool HasData(const std::string& path) const;
-    // Every data asset directly in the folder, ordered by file name, as (path, data).
-    std::vector<std::pair<std::string, Json>> LoadAllData(const std::string& folder) const;
+    // Every data asset directly in the folder, ordered by file name, as (path, data). With
+    // onDamaged, a file that is not valid JSON is reported to it and skipped instead of thrown.
+    using DamagedAsset = std::function<void(const std::string& path, const std::string& why)>;
+    std::vector<std::pair<std::string, Json>> LoadAllData(const std::string& folder,
+                                                          const DamagedAsset& onDamaged = {}) const;
 
     const std::string& assetsDir() const { return assetsDir_; }
     static std::string DefaultAssetsDir();

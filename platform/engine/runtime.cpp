@@ -548,10 +548,12 @@ void Runtime::RunSequences() {
 // ------------------------------------------------------- application
 
 void Runtime::NotifyPause(bool paused) {
+    for (auto& system : systems_) system->ApplicationPause(*this, paused);
     ForEachLiveComponent([&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Runtime::NotifyFocus(bool hasFocus) {
+    for (auto& system : systems_) system->ApplicationFocus(*this, hasFocus);
     ForEachLiveComponent([&](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 

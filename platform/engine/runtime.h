@@ -27,6 +27,9 @@ public:
     virtual void PostUpdate(Runtime&) {}   // after Update and sequences: tweens
     virtual void Render(Runtime&) {}       // after LateUpdate, on frames that are drawn
     virtual void EndOfFrame(Runtime&) {}   // after deferred destruction
+    // The application's pause and focus notifications, before the components hear them.
+    virtual void ApplicationPause(Runtime&, bool /*paused*/) {}
+    virtual void ApplicationFocus(Runtime&, bool /*hasFocus*/) {}
 };
 
 struct DisplayState {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/audio_controller.h"
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
 #include "core/remote/remote_ranges.h"
@@ -146,6 +147,7 @@ void AgentLevelingManager::Collect(int count) {
     while (total >= need) {
         // Reports how many colours are available now, counted from the level's start colour.
         Analytics::MorvaneEvents::NewColorUnlocked(reached - _startColorIndex + 2);
+        KelvraCore::Audio::AudioController::PlaySFX("NewColor");
         total -= need;
         ++reached;
         if (reached >= maxColor) {

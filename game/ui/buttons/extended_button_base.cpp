@@ -1,5 +1,6 @@
 #include "game/ui/buttons/extended_button_base.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/ui/buttons/button_colors.h"
 #include "platform/engine/log.h"
@@ -85,6 +86,7 @@ void ExtendedButtonBase::AnimateTo(bool down) {
 
 void ExtendedButtonBase::OnClick() {
     if (!interactable) return;
+    KelvraCore::Audio::AudioController::PlaySFX("Tap");
     if (!onClickEvent.empty()) onClickEvent.Invoke();
     Vibrate();
 }
