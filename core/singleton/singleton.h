@@ -45,10 +45,12 @@ protected:
         if (!duplicate_) InstanceAwake();
     }
 
-    // Cleared whichever copy goes away; the next Instance() searches again.
+    // Cleared only when the instance itself goes away: a duplicate's end must not forget the
+    // instance, or the copy in the next reloaded scene would find no one and stay as a second.
     void OnDestroy() final {
-        if (!duplicate_) InstanceDestroy();
-        _instance.Reset();
+        if (duplicate_) return;
+        InstanceDestroy();
+        if (_instance.Get() == static_cast<T*>(this)) _instance.Reset();
     }
 
     void OnApplicationQuit() override {

@@ -79,7 +79,7 @@ TEST(SingletonTest, ASecondCopyIsDestroyedAtTheEndOfTheFrameAndTheSurvivorIsFoun
     EXPECT_FALSE(second.Get()->activeSelf()) << "switched off until it is gone";
     rt.Step(0.f);
     EXPECT_FALSE(second.IsAlive());
-    EXPECT_EQ(Manager::Instance(), first);  // cleared by the copy's destruction, found by search
+    EXPECT_EQ(Manager::Instance(), first);  // kept through the copy's destruction
 }
 
 TEST(SingletonTest, InstanceFindsAManagerBeforeItsCreationStepAndWhileInactive) {
@@ -125,6 +125,20 @@ TEST(SingletonTest, PersistentCopiesInAReloadedSceneAreDestroyedEachTime) {
     }
     EXPECT_FALSE(firstManager.IsAlive());
     EXPECT_NE(Manager::Instance(), nullptr);  // the scene-bound manager was recreated
+}
+
+TEST(SingletonTest, UnseenPersistentCopiesNeverBecomeASecondInstance) {
+    Runtime rt(Options());
+    rt.RegisterScene(0,
+                     {"Game", [](Runtime& r) { r.CreateObject("Keeper").AddComponent<Keeper>(); }});
+    rt.Boot();
+    // Nobody asks for the instance between the reloads.
+    for (int reload = 0; reload < 3; ++reload) {
+        rt.LoadScene(0);
+        rt.Step(0.f);
+        rt.Step(0.f);
+    }
+    EXPECT_EQ(rt.FindObjectsOfType<Keeper>(true).size(), 1u);
 }
 
 TEST(SingletonTest, ADuplicateDoesNothingBeforeItIsGone) {
