@@ -21,7 +21,9 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
 #include "scenes/hud/hud_builder.h"
+#include "scenes/hud/sell_multiplier_hud.h"
 #include "scenes/popups/pop_up_canvas.h"
+#include "scenes/popups/sell_multiplier_pop_ups.h"
 #include "scenes/templates.h"
 
 namespace Scenes {
@@ -72,7 +74,8 @@ void Build(Runtime& rt) {
     // Kept across reloads: the copy in each reloaded scene removes itself.
     rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();
     BuildInGameHud(rt);
-    BuildPopUpCanvas(rt, {});
+    BuildSellMultiplier(rt);
+    BuildPopUpCanvas(rt, {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;
