@@ -50,8 +50,8 @@ Bitmap PaintSegment(float spanDegrees) {
         const float dist = (p - c).Magnitude();
         const float along = (dist - r) / (R - r);  // 0 at the hub, 1 at the rim
         float v = 0.80f + 0.16f * along;
-        if (R - dist < 16.f) v = 1.f;              // a bright outer lip
-        if (dist - r < 10.f) v = 0.70f;            // a shaded inner edge
+        if (R - dist < 16.f) v = 1.f;    // a bright outer lip
+        if (dist - r < 10.f) v = 0.70f;  // a shaded inner edge
         const float off = half - std::fabs(AngleFromUp(c, p));
         if (dist * std::sin(off) < 9.f) v *= 0.9f;  // soft side edges
         return Color(v, v, v, 1.f);
@@ -102,14 +102,16 @@ Bitmap PaintPin() {
     const Vector2 tip{w * 0.5f, 6.f};
     const float baseHalf = w * 0.5f - 6.f;
     // A dark outline, then the two faces of the blade, then a shine down the lit one.
-    const std::array<Vector2, 3> outline{tip + Vector2{0.f, -4.f}, foot + Vector2{-baseHalf - 4.f, 0.f},
+    const std::array<Vector2, 3> outline{tip + Vector2{0.f, -4.f},
+                                         foot + Vector2{-baseHalf - 4.f, 0.f},
                                          foot + Vector2{baseHalf + 4.f, 0.f}};
     Shapes::FillPolygon(b, outline, Color::FromBytes(110, 10, 40));
     const std::array<Vector2, 3> left{tip, foot + Vector2{-baseHalf, 0.f}, foot};
     const std::array<Vector2, 3> right{tip, foot, foot + Vector2{baseHalf, 0.f}};
     Shapes::FillPolygon(b, left, Color::FromBytes(255, 84, 104));
     Shapes::FillPolygon(b, right, Color::FromBytes(204, 36, 66));
-    const std::array<Vector2, 3> shine{tip + Vector2{-1.f, 20.f}, foot + Vector2{-baseHalf * 0.55f, -10.f},
+    const std::array<Vector2, 3> shine{tip + Vector2{-1.f, 20.f},
+                                       foot + Vector2{-baseHalf * 0.55f, -10.f},
                                        foot + Vector2{-baseHalf * 0.25f, -10.f}};
     Shapes::FillPolygon(b, shine, Color(1.f, 1.f, 1.f, 0.45f));
     P::FillCircle(b, foot, baseHalf + 4.f, Color::FromBytes(110, 10, 40));

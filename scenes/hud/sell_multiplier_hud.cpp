@@ -53,13 +53,14 @@ std::string BestMultiplier() {
     const auto remote = KelvraCore::Remote::RemoteManager::GetSellMultiplierParams();
     if (remote.type == KelvraCore::Remote::SellMultiplierRemoteParams::TYPE_ROULETTE) {
         int best = 1;
-        for (const auto& segment : RouletteSegments()) best = std::max(best, segment.multiplyAmount);
+        for (const auto& segment : RouletteSegments())
+            best = std::max(best, segment.multiplyAmount);
         return "x" + std::to_string(best);
     }
-    const float single = remote.singleMultiplyAmount >= 1.f
-                             ? remote.singleMultiplyAmount
-                             : KelvraCore::Remote::SellMultiplierRemoteParams::Default()
-                                   .singleMultiplyAmount;
+    const float single =
+        remote.singleMultiplyAmount >= 1.f
+            ? remote.singleMultiplyAmount
+            : KelvraCore::Remote::SellMultiplierRemoteParams::Default().singleMultiplyAmount;
     return Game::PopUp::SellMultiplierSinglePopUp::MultiplierLabel(single);
 }
 
@@ -79,7 +80,7 @@ Game::SellMultiplier& BuildSellMultiplier(Runtime& rt) {
     auto& pill = Rounded(safe->gameObject(), "SellMultiplierProgress", place, kPill, 1.5f);
     GameObject& root = pill.gameObject();
     root.AddComponent<Game::UIOnOffObject>().selectedKeys = {Game::UIOnOffKeys::PopUp,
-                                                            Game::UIOnOffKeys::Settings};
+                                                             Game::UIOnOffKeys::Settings};
 
     // The bar: a dark track with a gold fill the slider stretches, the count written over it.
     auto& track = Rounded(root, "Track", B::Stretch(62.f, 13.f, 22.f, 13.f), kTrack, 2.f);
@@ -88,16 +89,16 @@ Game::SellMultiplier& BuildSellMultiplier(Runtime& rt) {
     slider.interactable = false;
     slider.SetFillRect(fill.rectTransform());
     auto& numbers = B::Node(track.gameObject(), "Numbers", B::Stretch());
-    auto& minText = Number(numbers.gameObject(), "MinText", {{0.f, 0.f}, {0.5f, 1.f}, {-6.f, 0.f}, {}},
-                           UI::TextAnchor::MiddleRight);
+    auto& minText = Number(numbers.gameObject(), "MinText",
+                           {{0.f, 0.f}, {0.5f, 1.f}, {-6.f, 0.f}, {}}, UI::TextAnchor::MiddleRight);
     Number(numbers.gameObject(), "Slash", B::Stretch(), UI::TextAnchor::MiddleCenter).text = "/";
-    auto& maxText = Number(numbers.gameObject(), "MaxText", {{0.5f, 0.f}, {1.f, 1.f}, {6.f, 0.f}, {}},
-                           UI::TextAnchor::MiddleLeft);
+    auto& maxText = Number(numbers.gameObject(), "MaxText",
+                           {{0.5f, 0.f}, {1.f, 1.f}, {6.f, 0.f}, {}}, UI::TextAnchor::MiddleLeft);
 
     // The badge at the left end: what the offer is worth.
     B::Placement badgePlace{{0.f, 0.5f}, {0.f, 0.5f}, {-6.f, 0.f}, {96.f, 96.f}};
-    auto& badge = B::Image(root, "Badge", badgePlace, Color::White(),
-                           Game::Art::MultiplierBadge(rt));
+    auto& badge =
+        B::Image(root, "Badge", badgePlace, Color::White(), Game::Art::MultiplierBadge(rt));
     badge.raycastTarget = false;
     auto& best = B::Label(badge.gameObject(), "Multiplier", B::Stretch(10.f, 10.f, 10.f, 8.f),
                           BestMultiplier(), 40.f, Color::White(), true);

@@ -59,9 +59,10 @@ GameObject& DiamondPill(GameObject& parent, const std::string& name, const B::Pl
     pill.pixelsPerUnitMultiplier = 1.5f;
     pill.raycastTarget = false;
     const float h = placement.size.y;
-    B::Placement iconPlace{{0.f, 0.5f}, {0.f, 0.5f}, {12.f, 0.f}, {h * 1.1f, h * 1.1f}, {0.f, 0.5f}};
-    auto& icon = B::Image(pill.gameObject(), "Icon", iconPlace, Color::White(),
-                          Game::Art::DiamondIcon(rt));
+    B::Placement iconPlace{
+        {0.f, 0.5f}, {0.f, 0.5f}, {12.f, 0.f}, {h * 1.1f, h * 1.1f}, {0.f, 0.5f}};
+    auto& icon =
+        B::Image(pill.gameObject(), "Icon", iconPlace, Color::White(), Game::Art::DiamondIcon(rt));
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     text = &B::Label(pill.gameObject(), "Amount", B::Stretch(h * 1.1f + 16.f, 0.f, 16.f, 0.f), "0",
@@ -77,8 +78,8 @@ const std::vector<RouletteSegmentLook>& RouletteSegments() {
     constexpr Color kGreen = Color::FromBytes(70, 200, 90);
     constexpr Color kPink = Color::FromBytes(255, 70, 140);
     static const std::vector<RouletteSegmentLook> segments{
-        {2, 60.f, kBlue, Muted(kBlue)},   {3, 30.f, kGreen, Muted(kGreen)},
-        {5, 0.f, kPink, Muted(kPink)},    {3, -30.f, kGreen, Muted(kGreen)},
+        {2, 60.f, kBlue, Muted(kBlue)},  {3, 30.f, kGreen, Muted(kGreen)},
+        {5, 0.f, kPink, Muted(kPink)},   {3, -30.f, kGreen, Muted(kGreen)},
         {2, -60.f, kBlue, Muted(kBlue)},
     };
     return segments;
@@ -100,8 +101,9 @@ void BuildSellMultiplierSinglePopUp(GameObject& safe) {
     auto& badge = B::Image(rays.gameObject(), "Badge", badgePlace, Color::White(),
                            Game::Art::MultiplierBadge(rt));
     badge.raycastTarget = false;
-    auto& multiplier = B::Label(badge.gameObject(), "Multiplier", B::Stretch(20.f, 20.f, 20.f, 16.f),
-                                "x2", 118.f, Color::White(), true);
+    auto& multiplier =
+        B::Label(badge.gameObject(), "Multiplier", B::Stretch(20.f, 20.f, 20.f, 16.f), "x2", 118.f,
+                 Color::White(), true);
     multiplier.shadowColor = kBadgeTextShadow;
     multiplier.shadowOffset = {4.f, -6.f};
     multiplier.bestFit = true;
@@ -109,8 +111,8 @@ void BuildSellMultiplierSinglePopUp(GameObject& safe) {
     multiplier.bestFitMaxSize = 118.f;
     popUp.multiplierText = &multiplier;
 
-    popUp.rewardedMoneyText = &P::BigNumber(card, "RewardedMoney", -372.f,
-                                            Game::Art::CoinIcon(rt), 112.f);
+    popUp.rewardedMoneyText =
+        &P::BigNumber(card, "RewardedMoney", -372.f, Game::Art::CoinIcon(rt), 112.f);
     // The diamonds, for the sales that pay some: the multiplied ones under the money, the plain
     // ones as a tag on the plain claim button.
     B::Placement rewardedDiamondPlace{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, -500.f}, {230.f, 72.f}};
@@ -184,8 +186,8 @@ void BuildSellMultiplierRoulettePopUp(GameObject& safe) {
     // The pin turns about the dial's centre, under the gold cap.
     auto& pivot = B::Node(dial.gameObject(), "PinPivot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {}});
     const Game::Art::PictureSize pin = Game::Art::RoulettePinSize();
-    const float pinScale = (kDialRadius - 46.f) /
-                           (pin.height * (1.f - Game::Art::kRoulettePinPivot));
+    const float pinScale =
+        (kDialRadius - 46.f) / (pin.height * (1.f - Game::Art::kRoulettePinPivot));
     B::Placement pinPlace{{0.5f, 0.5f},
                           {0.5f, 0.5f},
                           {},
@@ -198,8 +200,7 @@ void BuildSellMultiplierRoulettePopUp(GameObject& safe) {
              Color::White(), Game::Art::RouletteHub(rt))
         .raycastTarget = false;
 
-    popUp.rewardedMoneyText =
-        &P::BigNumber(card, "RewardedMoney", -530.f, kNoTexture, 100.f);
+    popUp.rewardedMoneyText = &P::BigNumber(card, "RewardedMoney", -530.f, kNoTexture, 100.f);
     Caption(card.body, "Caption", {{0.f, 1.f}, {1.f, 1.f}, {0.f, -652.f}, {-40.f, 52.f}},
             "Stop the pin to multiply this sale", 40.f);
 

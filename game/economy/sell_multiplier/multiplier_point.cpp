@@ -11,11 +11,10 @@ void MultiplierPoint::AnimateTo(float target) {
     Engine::TweenSystem::Of(gameObject().runtime());
     _anim.Kill();
     auto self = WeakSelf(this);
-    _anim = Engine::Tweens::To(
-                _t, target, ANIM_DURATION,
-                [self](float t) {
-                    if (MultiplierPoint* point = self.Get()) point->Redraw(t);
-                })
+    _anim = Engine::Tweens::To(_t, target, ANIM_DURATION,
+                               [self](float t) {
+                                   if (MultiplierPoint* point = self.Get()) point->Redraw(t);
+                               })
                 .SetEase(Engine::Ease::OutCubic)
                 .SetLink(LifeToken());
 }

@@ -56,17 +56,14 @@ void SellMultiplier::ReadRemote() {
     const auto key = KelvraCore::Remote::Keys::SELL_MULTIPLIER_PARAMS;
     _remote.firstShowTime =
         Ranges::OrDefault(_remote.firstShowTime, d.firstShowTime, {0}, key, "firstShowTime");
-    _remote.neededSellAmount =
-        Ranges::OrDefault(_remote.neededSellAmount, d.neededSellAmount, {1}, key,
-                          "neededSellAmount");
+    _remote.neededSellAmount = Ranges::OrDefault(_remote.neededSellAmount, d.neededSellAmount, {1},
+                                                 key, "neededSellAmount");
     // A swing faster than a tenth of a second is a blur nobody can aim at.
-    _remote.roulettePinMoveTime = FloatOrDefault(_remote.roulettePinMoveTime,
-                                                 d.roulettePinMoveTime, 0.1f, 60.f,
-                                                 "roulettePinMoveTime");
+    _remote.roulettePinMoveTime = FloatOrDefault(_remote.roulettePinMoveTime, d.roulettePinMoveTime,
+                                                 0.1f, 60.f, "roulettePinMoveTime");
     // Watching a video never pays less than declining.
-    _remote.singleMultiplyAmount = FloatOrDefault(_remote.singleMultiplyAmount,
-                                                  d.singleMultiplyAmount, 1.f, 1000.f,
-                                                  "singleMultiplyAmount");
+    _remote.singleMultiplyAmount = FloatOrDefault(
+        _remote.singleMultiplyAmount, d.singleMultiplyAmount, 1.f, 1000.f, "singleMultiplyAmount");
 }
 
 void SellMultiplier::Start() {
