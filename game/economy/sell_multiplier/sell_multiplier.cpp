@@ -13,6 +13,7 @@
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/analytics/morvane_events.h"
 #include "game/economy/selling/sell_area_manager.h"
+#include "game/events/game_events.h"
 #include "game/offers/ads/ad_manager.h"
 #include "game/offers/popups/pop_up_manager.h"
 #include "game/offers/timer/game_timer.h"
@@ -132,8 +133,20 @@ void SellMultiplier::ShowRoot() {
     if (root) root->SetActive(true);
 }
 
+void SellMultiplier::OnEnable() {
+    Events::GameEvents::OnLevelCompleted.AddListener(this, &SellMultiplier::OnLevelCompleted);
+}
+
 void SellMultiplier::OnDisable() {
+    Events::GameEvents::OnLevelCompleted.RemoveListener(this, &SellMultiplier::OnLevelCompleted);
     StopWaiting();
+}
+
+void SellMultiplier::OnLevelCompleted() {
+    if (!HasPendingSale()) return;
+    Engine::Log::Info("SellMultiplier: the level ends with a sale still held; it is paid as it is");
+    Claim();
+    if (PopUpManager* manager = PopUpManager::Instance()) manager->Close(PopUpKey());
 }
 
 void SellMultiplier::InstanceDestroy() {

@@ -63,6 +63,7 @@ protected:
     void InstanceAwake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     void InstanceDestroy() override;
 
@@ -78,6 +79,9 @@ private:
     void ShowRoot();
     void OnLevelTimeInSeconds(int seconds);
     void StopWaiting();
+    // The level is done while a sale is still held (its video was playing): paid as it is, in
+    // the level it was sold in, before the level change writes the save.
+    void OnLevelCompleted();
     // Whether the held sale's pop-up is shown or queued, or its video is on its way.
     bool HeldSaleHasAnAnswerComing() const;
 

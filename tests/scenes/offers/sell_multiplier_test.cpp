@@ -14,6 +14,7 @@
 #include "game/economy/money/money_system.h"
 #include "game/economy/sell_multiplier/multiplier_point.h"
 #include "game/economy/selling/sell_area_manager.h"
+#include "game/events/game_events.h"
 #include "game/offers/popups/pop_up_manager.h"
 #include "game/offers/popups/sell_multiplier_roulette_pop_up.h"
 #include "game/offers/popups/sell_multiplier_single_pop_up.h"
@@ -311,6 +312,28 @@ TEST(SellMultiplierTest, TheRoulettePaysTheSegmentUnderThePin) {
     game.Step(120);
     EXPECT_EQ(Game::MoneySystem::LevelCurrentMoney(), start + 220.0 + 44.0);
     EXPECT_EQ(MoneyTransactions(game).size(), 2u);
+}
+
+// The level ends while the held sale's video plays (the pop-up is already gone): the sale is paid
+// as it is in its own level, and the video's late result pays nothing more.
+TEST(SellMultiplierTest, ALevelThatEndsDuringTheVideoPaysTheHeldSaleOnce) {
+    HeadlessGame game(1, QuickOffer("single"));
+    ASSERT_TRUE(game.StartLevel());
+    SellMultiplier* offer = SellMultiplier::Instance();
+    SaleScene::ClearAnalytics(game);
+    const double start = Game::MoneySystem::LevelCurrentMoney();
+    SellAreaManager::Instance()->Sold(0);
+    ASSERT_TRUE(offer->HasPendingSale());
+    ASSERT_TRUE(Tap(game, "RewardedButton"));
+    ASSERT_TRUE(RewardedVideoService::Instance().IsPlaying());
+
+    Game::Events::GameEvents::OnLevelCompleted.Invoke();
+    EXPECT_FALSE(offer->HasPendingSale());
+    EXPECT_EQ(Game::MoneySystem::LevelCurrentMoney(), start + 20.0);
+    ASSERT_TRUE(game.StepUntil([] { return !RewardedVideoService::Instance().IsPlaying(); }));
+    game.Step(30);
+    EXPECT_EQ(Game::MoneySystem::LevelCurrentMoney(), start + 20.0);
+    EXPECT_EQ(MoneyTransactions(game).size(), 1u);
 }
 
 // A held sale is in the same save write as the removal of the group that was sold, so a kill
