@@ -1,6 +1,7 @@
 // A game killed while the sell-multiplier pop-up is up starts again with the same pop-up and the
 // same held sale, and pays it once.
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -94,16 +95,26 @@ TEST(SellMultiplierKillTest, KilledWithThePopUpUpTheNextRunShowsTheSameSaleAndPa
         std::ofstream(dir / "remote.json")
             << R"({"sell_multiplier_params":{"enabled":true,"type":"single","firstShowTime":0,)"
                R"("neededSellAmount":20,"roulettePinMoveTime":0.8,"singleMultiplyAmount":2.0}})";
+        // The player buys a second group, which merges with the first into a level-1 group,
+        // and drags that into the sell area (top left) and lets go there.
+        std::ofstream sell(dir / "sell.jsonl");
+        const auto pointer = [&](const char* phase, double t, int x, int y) {
+            sell << fmt::format(R"({{"t":{},"phase":"{}","x":{},"y":{}}})", t, phase, x, y) << '\n';
+        };
+        sell << R"({"t":2.5,"tap":"AddJellyButton"})" << '\n';
+        pointer("down", 5.0, 350, 600);
+        for (int i = 1; i <= 10; ++i)
+            pointer("move", 5.0 + 0.08 * i, 350 + (133 - 350) * i / 10, 600 + (293 - 600) * i / 10);
+        pointer("up", 7.6, 133, 293);
         // The second run watches the video a second and a half in.
-        std::ofstream(dir / "watch.jsonl") << R"({"t":1.5,"tap":"RewardedButton"})"
-                                           << "\n";
+        std::ofstream(dir / "watch.jsonl") << R"({"t":1.5,"tap":"RewardedButton"})" << '\n';
     }
-    // The autoplayer sells within its first seconds and then waits at the pop-up, which it does
-    // not answer; killed at 25 s of play, long after the held sale's save was written.
-    ASSERT_TRUE(RunUntilAndKill(
-        {"--headless", "--autoplay", "--seed", "3", "--seconds", "120", "--data-dir", data,
-         "--analytics-log", dir / "first.jsonl", "--remote-config", dir / "remote.json"},
-        "time/25"));
+    // Killed at 14 s of play, with the pop-up up for six seconds: long after the held sale's
+    // save was written.
+    ASSERT_TRUE(RunUntilAndKill({"--headless", "--seed", "3", "--seconds", "60", "--data-dir", data,
+                                 "--analytics-log", dir / "first.jsonl", "--remote-config",
+                                 dir / "remote.json", "--input-script", dir / "sell.jsonl"},
+                                "time/14"));
     const auto killed = ReadSave(dir / "D/" + kSaveFile);
     ASSERT_TRUE(killed.has_value()) << E2E::ReadAll(dir / "D/" + kSaveFile);
     ASSERT_NE(killed->offer.value("lastLevelingIndex", -1), -1) << killed->offer.dump();
