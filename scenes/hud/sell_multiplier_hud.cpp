@@ -76,7 +76,7 @@ Game::SellMultiplier& BuildSellMultiplier(Runtime& rt) {
     }
 
     // Across from the jelly count, above the right-hand button.
-    B::Placement place{{1.f, 0.f}, {1.f, 0.f}, {-L::kButtonInset - 10.f, L::kCountY}, kSize};
+    B::Placement place{{1.f, 0.f}, {1.f, 0.f}, {-L::kButtonInset + 10.f, L::kCountY}, kSize};
     auto& pill = Rounded(safe->gameObject(), "SellMultiplierProgress", place, kPill, 1.5f);
     GameObject& root = pill.gameObject();
     root.AddComponent<Game::UIOnOffObject>().selectedKeys = {Game::UIOnOffKeys::PopUp,
@@ -98,7 +98,7 @@ Game::SellMultiplier& BuildSellMultiplier(Runtime& rt) {
     // The badge at the left end: what the offer is worth.
     B::Placement badgePlace{{0.f, 0.5f}, {0.f, 0.5f}, {-6.f, 0.f}, {96.f, 96.f}};
     auto& badge =
-        B::Image(root, "Badge", badgePlace, Color::White(), Game::Art::MultiplierBadge(rt));
+        B::Image(root, "ProgressBadge", badgePlace, Color::White(), Game::Art::MultiplierBadge(rt));
     badge.raycastTarget = false;
     auto& best = B::Label(badge.gameObject(), "Multiplier", B::Stretch(10.f, 10.f, 10.f, 8.f),
                           BestMultiplier(), 40.f, Color::White(), true);

@@ -22,6 +22,7 @@
 #include "game/ui/on_off/ui_on_off_object.h"
 #include "platform/input/input.h"
 #include "platform/services/rewarded_video_service.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/selling/sale_scene.h"
@@ -393,6 +394,39 @@ TEST(SellMultiplierTest, AHeldSaleComesBackAfterAKillAndIsPaidOnce) {
         game.Step(120);
         EXPECT_EQ(Game::MoneySystem::LevelCurrentMoney(), balance + heldMoney * restart.paid);
         EXPECT_EQ(MoneyTransactions(game).size(), 1u);
+    }
+}
+
+// The progress bar and its badge sit at the foot of the HUD beside the jelly count, over none of
+// the buttons and inside the screen.
+TEST(SellMultiplierTest, TheProgressBarSitsBesideTheHudWithoutCoveringIt) {
+    HeadlessGame game(1, QuickOffer("single", 300));
+    ASSERT_TRUE(game.StartLevel());
+    ASSERT_TRUE(ProgressShown());
+    const auto rectOf = [&](const std::string& name) -> std::optional<Engine::Rect> {
+        for (auto* rect : game.runtime().FindObjectsOfType<Engine::UI::RectTransform>(true))
+            if (rect->name() == name) return rect->GetScreenRect();
+        return std::nullopt;
+    };
+    const auto overlap = [](Engine::Rect a, Engine::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const auto bar = rectOf("SellMultiplierProgress");
+    const auto badge = rectOf("ProgressBadge");
+    ASSERT_TRUE(bar && badge);
+    const Engine::Vector2 screen{float(Engine::Screen::width()), float(Engine::Screen::height())};
+    for (Engine::Rect part : {*bar, *badge}) {
+        EXPECT_GE(part.x, 0.f);
+        EXPECT_GE(part.y, 0.f);
+        EXPECT_LE(part.x + part.width, screen.x);
+        EXPECT_LE(part.y + part.height, screen.y);
+        for (const char* other : {"JellyCount", "AddJellyButton", "AreaExpandButton",
+                                  "NextLevelHolder", "PossibilityFreeJelly", "Jelly"}) {
+            auto rect = rectOf(other);
+            ASSERT_TRUE(rect) << other;
+            EXPECT_FALSE(overlap(part, *rect)) << other;
+        }
     }
 }
 
