@@ -22,7 +22,9 @@
 #include "scenes/art/pictures.h"
 #include "scenes/audio_objects.h"
 #include "scenes/hud/hud_builder.h"
+#include "scenes/hud/sell_multiplier_hud.h"
 #include "scenes/popups/pop_up_canvas.h"
+#include "scenes/popups/sell_multiplier_pop_ups.h"
 #include "scenes/templates.h"
 
 namespace Scenes {
@@ -74,7 +76,8 @@ void Build(Runtime& rt) {
     rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();
     BuildAudio(rt);
     BuildInGameHud(rt);
-    BuildPopUpCanvas(rt, {});
+    BuildSellMultiplier(rt);
+    BuildPopUpCanvas(rt, {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;
