@@ -23,9 +23,9 @@ constexpr Color kSteelLight = Color::FromBytes(170, 182, 214);
 constexpr Color kLamp = Color::FromBytes(255, 226, 120);
 constexpr Color kWindow = Color::FromBytes(250, 248, 238);
 constexpr Color kWindowShade = Color::FromBytes(206, 214, 232);
-constexpr Color kShaftGlass = Color::FromBytes(40, 30, 80, 120);
+constexpr Color kShaftGlass = Color::FromBytes(52, 44, 104, 105);
 constexpr Color kShaftGlassLight = Color::FromBytes(120, 110, 190, 70);
-constexpr Color kBrace = Color::FromBytes(86, 96, 128, 150);
+constexpr Color kBrace = Color::FromBytes(96, 106, 146, 170);
 
 constexpr Color kGift = Color::FromBytes(255, 84, 132);
 constexpr Color kGiftDark = Color::FromBytes(204, 44, 98);

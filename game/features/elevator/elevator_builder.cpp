@@ -23,11 +23,11 @@ using Engine::Vector3;
 // and reaches a little into the tray, so the cabin is wide enough to read; its top stays below
 // the sell circle.
 constexpr float kShaftX = -4.95f;
-constexpr float kShaftInnerX = -4.0f;  // where the jellies meet the shaft
+constexpr float kShaftInnerX = -3.95f;  // where the jellies meet the shaft
 constexpr float kShaftBottom = 0.f;
 constexpr float kShaftTop = 9.1f;
-constexpr Vector2 kCabinSize{1.9f, 2.6f};
-constexpr float kRideStartY = 1.4f;
+constexpr Vector2 kCabinSize{2.0f, 2.75f};
+constexpr float kRideStartY = 1.45f;
 constexpr float kRideEndY = kShaftTop - kCabinSize.y * 0.5f - 0.1f;
 
 // Drawn over the jellies, which slip into the cabin as it takes them.
@@ -59,16 +59,16 @@ ElevatorParts& BuildCabin(GameObject& cabin) {
     Picture(cabin, "CabinTrim", {}, kCabinSize, Art::ElevatorCabinTrim(rt), kCabinOrder + 1);
     // The window sits in the upper half of the trim; the count below it, on the tinted body.
     const float windowY = kCabinSize.y * (0.5f - 0.38f);
-    parts.wishSprite = &Picture(cabin, "WishSprite", {0.f, windowY, 0.f}, {1.12f, 1.12f},
+    parts.wishSprite = &Picture(cabin, "WishSprite", {0.f, windowY, 0.f}, {1.24f, 1.24f},
                                 Engine::kNoTexture, kCabinOrder + 2);
-    parts.successSprite = &Picture(cabin, "SuccessSprite", {0.f, windowY, 0.f}, {1.25f, 1.25f},
+    parts.successSprite = &Picture(cabin, "SuccessSprite", {0.f, windowY, 0.f}, {1.4f, 1.4f},
                                    Art::GiftBox(rt), kCabinOrder + 2);
     auto& text = Child(cabin, "WishText", {0.f, -kCabinSize.y * 0.245f, 0.f})
                      .gameObject()
                      .AddComponent<Engine::TextRenderer>();
-    text.fontSize = 0.78f;
+    text.fontSize = 0.92f;
     text.color = Color::White();
-    text.outlineWidth = 0.08f;
+    text.outlineWidth = 0.09f;
     text.outlineColor = kTextInk;
     text.shadowOffset = {0.f, -0.05f};
     text.sortingOrder = kCabinOrder + 3;
@@ -97,7 +97,7 @@ ElevatorFeature& BuildElevator(Engine::Runtime& runtime, AreaExpandingManager& a
 
     const float shaftHeight = kShaftTop - kShaftBottom;
     Picture(holder, "Shaft", {kShaftX, kShaftBottom + shaftHeight * 0.5f, 0.f},
-            {kCabinSize.x + 0.1f, shaftHeight}, Art::ElevatorShaft(runtime), kShaftOrder);
+            {kCabinSize.x + 0.05f, shaftHeight}, Art::ElevatorShaft(runtime), kShaftOrder);
     feature.shaftInnerEdge = &Child(holder, "ShaftInnerEdge", {kShaftInnerX, 0.f, 0.f});
     auto& wall = Child(holder, "ShaftWall").gameObject().AddComponent<Engine::BoxCollider>();
     if (feature.nativeLeftWall)

@@ -95,16 +95,36 @@ TEST_F(ElevatorGameTest, TheCountGoesDownWithoutEverShowingZero) {
     EXPECT_EQ(Record().state, ElevatorState::PopUp);
 }
 
+// The player's way in: a group of the wished look held by the player and pulled at the cabin
+// is stopped by the shaft's face yet near enough for the job controller to hand it over.
+TEST_F(ElevatorGameTest, AGroupDraggedAgainstTheCabinIsTakenIn) {
+    Start();
+    Feature().recipes = {Recipe({{0, 2}})};
+    ASSERT_TRUE(PlayUntilRide());
+    Game::AgentGroupManager::Instance()->DestroyAll();  // nothing for it to merge with
+    game->Step();
+    Game::AgentGroup& group = NewGroup(0, Feature().CurrentWishColoringIndex());
+    const int id = group.Id;
+    ASSERT_TRUE(StepUntil([&] { return group.IsActivated; }, 240));
+    const Engine::Vector2 cabin = Feature().GetCollectPoint();
+    group.HasInput = true;
+    group.TargetPosition = {cabin.x, cabin.y, 0.f};
+    ASSERT_TRUE(StepUntil([&] { return Record().collectedCount == 1; }, 240));
+    EXPECT_EQ(Game::AgentGroupManager::Instance()->GetGroupWithId(id), nullptr);
+    EXPECT_EQ(CabinText(), "1X");
+}
+
 TEST_F(ElevatorGameTest, AGroupOfAnotherLookIsIgnored) {
     Start();
     Feature().recipes = {Recipe({{1, 2}})};
     ASSERT_TRUE(PlayUntilRide());
     Game::AgentGroup& other = NewGroup(2, -1);
+    const int id = other.Id;
     Feature().Collect(other);
     game->Step();
     EXPECT_EQ(Record().collectedCount, 0);
     EXPECT_EQ(CabinText(), "2X");
-    EXPECT_TRUE(Game::AgentGroupManager::Instance()->GetGroupWithId(other.Id));
+    EXPECT_NE(Game::AgentGroupManager::Instance()->GetGroupWithId(id), nullptr);
 }
 
 TEST_F(ElevatorGameTest, BasicWishesInARowNeverRepeatAColourWhileTwoAreUnlocked) {
@@ -159,7 +179,7 @@ TEST_F(ElevatorGameTest, ADeliveredRideStopsOffersItsGiftsAndLeavesQuickly) {
     Feature().GiveClaim();  // a second answer gives nothing more
     EXPECT_EQ(Custom("elevator_feature").size(), 1u);
 
-    // The exit: the ride's length over the speed-up, here (7.6 - 1.4) / (60 / 4) seconds.
+    // The exit takes the ride's length over the ride's time sped up four times.
     const float exit = (Feature().endPoint->localPosition.y - Feature().startPoint->localPosition.y) /
                        (60.f / 4.f);
     const double exitStart = game->runtime().time().time;
