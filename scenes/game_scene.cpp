@@ -58,8 +58,7 @@ void Build(Runtime& rt) {
     BuildBackdrop(rt);
     auto& area = Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
     Game::BuildSellArea(rt, area, Game::SellAreaSettings::Load(rt.resources()));
-    Game::Features::BuildElevator(rt, area,
-                                  Game::Features::ElevatorRecipes::Load(rt.resources()));
+    Game::Features::BuildElevator(rt, area, Game::Features::ElevatorRecipes::Load(rt.resources()));
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();

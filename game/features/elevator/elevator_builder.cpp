@@ -99,7 +99,9 @@ ElevatorFeature& BuildElevator(Engine::Runtime& runtime, AreaExpandingManager& a
     Picture(holder, "Shaft", {kShaftX, kShaftBottom + shaftHeight * 0.5f, 0.f},
             {kCabinSize.x + 0.05f, shaftHeight}, Art::ElevatorShaft(runtime), kShaftOrder);
     feature.shaftInnerEdge = &Child(holder, "ShaftInnerEdge", {kShaftInnerX, 0.f, 0.f});
-    auto& wall = Child(holder, "ShaftWall").gameObject().AddComponent<Engine::BoxCollider>();
+    auto& wall = Child(holder, "ShaftWall", {kShaftInnerX - 1.f, 0.f, 0.f})
+                     .gameObject()
+                     .AddComponent<Engine::BoxCollider>();
     if (feature.nativeLeftWall)
         if (auto* native = feature.nativeLeftWall->GetComponent<Engine::BoxCollider>()) {
             wall.SetLayer(native->layer());

@@ -29,19 +29,19 @@ namespace Game::Features {
 
 namespace {
 
+using Events::GameEvents;
 using KelvraCore::Remote::ElevatorFeatureRemoteParams;
 using KelvraCore::Vibrations::VibrationKeys;
 using KelvraCore::Vibrations::VibrationSystem;
-using Events::GameEvents;
 
 // Remote values the elevator cannot ride with fall back to the built-in ones, logged.
 ElevatorFeatureRemoteParams Usable(ElevatorFeatureRemoteParams remote) {
     const ElevatorFeatureRemoteParams builtIn = ElevatorFeatureRemoteParams::Default();
     auto fix = [](auto& value, auto fallback, bool bad, const char* name) {
         if (!bad) return;
-        Engine::Log::Error(fmt::format(
-            "Elevator remote value {0} = {1} cannot be used; {2} is used instead", name, value,
-            fallback));
+        Engine::Log::Error(
+            fmt::format("Elevator remote value {0} = {1} cannot be used; {2} is used instead", name,
+                        value, fallback));
         value = fallback;
     };
     fix(remote.moveDuration, builtIn.moveDuration, remote.moveDuration <= 0, "moveDuration");
@@ -70,8 +70,8 @@ void ElevatorFeature::InstanceAwake() {
 
 void ElevatorFeature::Start() {
     const int level = KelvraCore::Leveling::LevelSystem::Level();
-    _enabledHere = std::find(_remote.enabledLevels.begin(), _remote.enabledLevels.end(),
-                             level) != _remote.enabledLevels.end();
+    _enabledHere = std::find(_remote.enabledLevels.begin(), _remote.enabledLevels.end(), level) !=
+                   _remote.enabledLevels.end();
     if (!_enabledHere) return;
     if (recipes.empty()) {
         Engine::Log::Error("The elevator has no recipes: it does not ride on this level");
@@ -95,7 +95,9 @@ void ElevatorFeature::OnDisable() {
     GameEvents::OnAreaExpandValuesCreated.RemoveListener(this, &ElevatorFeature::FollowArea);
 }
 
-void ElevatorFeature::InstanceDestroy() { _moveTween.Kill(); }
+void ElevatorFeature::InstanceDestroy() {
+    _moveTween.Kill();
+}
 
 int ElevatorFeature::LevelTime() const {
     const auto* timer = Timer::GameTimer::Instance();
@@ -104,9 +106,10 @@ int ElevatorFeature::LevelTime() const {
 
 Engine::Sequence ElevatorFeature::Load() {
     co_await Engine::NextFrame{};
-    // The shaft takes over from the ordinary wall in the same frame, so no jelly slips out.
-    Show(holder, true);
+    // The shaft takes over from the ordinary wall in the same frame, so no jelly slips out; it
+    // is placed before it joins the physics world.
     FollowArea();
+    Show(holder, true);
     Show(nativeLeftWall, false);
     switch (_save->State()) {
         case ElevatorState::Waiting:
@@ -122,9 +125,10 @@ Engine::Sequence ElevatorFeature::Load() {
             LoadSuccess();
             break;
         default:
-            Engine::Log::Error(fmt::format("The elevator's saved state {0} is unknown; it waits "
-                                           "for its next ride",
-                                           static_cast<int>(_save->State())));
+            Engine::Log::Error(
+                fmt::format("The elevator's saved state {0} is unknown; it waits "
+                            "for its next ride",
+                            static_cast<int>(_save->State())));
             _save->SetState(ElevatorState::Waiting);
             ActivateTimer();
             break;
@@ -133,6 +137,7 @@ Engine::Sequence ElevatorFeature::Load() {
 
 void ElevatorFeature::FollowArea() {
     if (!_enabledHere || !shaftWall || !shaftInnerEdge) return;
+    // The ordinary wall's height and thickness, which the play area keeps up to date.
     Engine::Vector2 halfExtents = shaftWall->halfExtents();
     float y = shaftWall->transform().GetPosition().y;
     if (nativeLeftWall)
@@ -151,7 +156,9 @@ int ElevatorFeature::CurrentWishLevelingIndex() const {
     return _currentWish.count <= 0 ? 0 : _currentWish.levelingIndex;
 }
 
-int ElevatorFeature::CurrentWishColoringIndex() const { return _save->ColoringIndex(); }
+int ElevatorFeature::CurrentWishColoringIndex() const {
+    return _save->ColoringIndex();
+}
 
 Engine::Vector2 ElevatorFeature::GetCollectPoint() const {
     return elevatorCollectPoint ? elevatorCollectPoint->GetPosition().XY() : Engine::Vector2{};
@@ -160,7 +167,8 @@ Engine::Vector2 ElevatorFeature::GetCollectPoint() const {
 // --- the ride
 
 void ElevatorFeature::ActivateTimer() {
-    if (showTimer) showTimer->ActivateTimer(_save->TimerEndsAt(), [this] { ActivateNewElevator(); });
+    if (showTimer)
+        showTimer->ActivateTimer(_save->TimerEndsAt(), [this] { ActivateNewElevator(); });
 }
 
 void ElevatorFeature::ActivateNewElevator() {
@@ -214,8 +222,8 @@ void ElevatorFeature::Collect(AgentGroup& group) {
         group.ColoringIndex != _save->ColoringIndex())
         return;
     if (auto* groups = AgentGroupManager::Instance())
-        groups->ElevatorCollected(group, elevatorCollectPoint ? elevatorCollectPoint->GetPosition()
-                                                              : Engine::Vector3{});
+        groups->ElevatorCollected(
+            group, elevatorCollectPoint ? elevatorCollectPoint->GetPosition() : Engine::Vector3{});
     VibrationSystem::Play(VibrationKeys::ElevatorCollect);
     FeaturesEvents::OnElevatorCollectedJelly.Invoke();
 
@@ -271,18 +279,23 @@ void ElevatorFeature::RequestPopUp() {
 
 // --- the gifts and the way out
 
-void ElevatorFeature::GiveClaim() { ExecuteGift(_currentRecipe.claimGiftList, "claim"); }
+void ElevatorFeature::GiveClaim() {
+    ExecuteGift(_currentRecipe.claimGiftList, "claim");
+}
 
-void ElevatorFeature::GiveReward() { ExecuteGift(_currentRecipe.rewardedGiftList, "rewarded"); }
+void ElevatorFeature::GiveReward() {
+    ExecuteGift(_currentRecipe.rewardedGiftList, "rewarded");
+}
 
 void ElevatorFeature::ExecuteGift(const FeatureRecipeList& gifts, const char* type) {
     const ElevatorState state = _save->State();
     // Only a ride that delivered everything gives, and only once.
-    if (state != ElevatorState::PopUp && !(state == ElevatorState::Moving && !_isElevatorActive &&
-                                           !_moveTween.IsActive())) {
-        Engine::Log::Warning(fmt::format("The elevator was asked for its {0} gifts with no "
-                                         "delivered ride: nothing is given",
-                                         type));
+    if (state != ElevatorState::PopUp &&
+        !(state == ElevatorState::Moving && !_isElevatorActive && !_moveTween.IsActive())) {
+        Engine::Log::Warning(
+            fmt::format("The elevator was asked for its {0} gifts with no "
+                        "delivered ride: nothing is given",
+                        type));
         return;
     }
     const std::string text = GiveGifts(gifts);
@@ -297,9 +310,8 @@ void ElevatorFeature::Success() {
     if (!elevator) return;
     const float startY = startPoint ? startPoint->localPosition.y : 0.f;
     const float endY = endPoint ? endPoint->localPosition.y : 0.f;
-    const float duration = std::abs(endY - startY) /
-                           (static_cast<float>(_remote.moveDuration) /
-                            _remote.successMoveDurationMultiplier);
+    const float duration = std::abs(endY - startY) / (static_cast<float>(_remote.moveDuration) /
+                                                      _remote.successMoveDurationMultiplier);
     _moveTween.Kill();
     _moveTween = Engine::Tweens::LocalMoveY(elevator->transform(), endY, duration)
                      .SetEase(Engine::Ease::Linear)
@@ -336,9 +348,10 @@ void ElevatorFeature::RestoreCurrentRide() {
     int index = _save->RecipeIndex();
     if (index < 0 || index >= count) {
         const int kept = std::clamp(index, 0, count - 1);
-        Engine::Log::Error(fmt::format("The elevator's saved recipe {0} is not among its {1} "
-                                       "recipes; recipe {2} is used",
-                                       index, count, kept));
+        Engine::Log::Error(
+            fmt::format("The elevator's saved recipe {0} is not among its {1} "
+                        "recipes; recipe {2} is used",
+                        index, count, kept));
         index = kept;
         _save->SetRecipeIndex(index);
     }
@@ -347,9 +360,10 @@ void ElevatorFeature::RestoreCurrentRide() {
     int wish = _save->WishIndex();
     if (wish < 0 || wish >= wishes) {
         const int kept = std::clamp(wish, 0, wishes - 1);
-        Engine::Log::Error(fmt::format("The elevator's saved wish {0} is not in recipe {1}; "
-                                       "wish {2} is used",
-                                       wish, index, kept));
+        Engine::Log::Error(
+            fmt::format("The elevator's saved wish {0} is not in recipe {1}; "
+                        "wish {2} is used",
+                        wish, index, kept));
         wish = kept;
         _save->SetNewWishIndex(wish);
     }

@@ -23,12 +23,12 @@ enum class ElevatorState : int32_t {
 // One level's elevator: enough to pick the ride up again after a restart.
 struct ElevatorFeatureSaveData {
     ElevatorState state = ElevatorState::Waiting;
-    int32_t timerEndsAt = 0;       // level second of the next ride
-    float elevatorEndsAt = 0.f;    // level second at which the current ride reaches its end
-    int32_t recipeIndex = -1;      // the current or last ride's recipe
-    int32_t wishIndex = 0;         // the wish being delivered
-    int32_t coloringIndex = -2;    // its colour; -1 for a wish above the basic level
-    int32_t collectedCount = 0;    // groups delivered for it
+    int32_t timerEndsAt = 0;     // level second of the next ride
+    float elevatorEndsAt = 0.f;  // level second at which the current ride reaches its end
+    int32_t recipeIndex = -1;    // the current or last ride's recipe
+    int32_t wishIndex = 0;       // the wish being delivered
+    int32_t coloringIndex = -2;  // its colour; -1 for a wish above the basic level
+    int32_t collectedCount = 0;  // groups delivered for it
 
     bool operator==(const ElevatorFeatureSaveData&) const = default;
     static constexpr auto JsonFields() {

@@ -13,7 +13,9 @@ namespace {
 
 using Json = Engine::Resources::Json;
 
-FeatureRecipeList Pieces(std::initializer_list<FeatureRecipePiece> pieces) { return pieces; }
+FeatureRecipeList Pieces(std::initializer_list<FeatureRecipePiece> pieces) {
+    return pieces;
+}
 
 std::optional<FeatureRecipeList> ReadList(const Json& recipe, const char* key,
                                           const std::string& where, bool isWish) {
@@ -29,17 +31,16 @@ std::optional<FeatureRecipeList> ReadList(const Json& recipe, const char* key,
     }
     FeatureRecipeList list;
     for (const Json& piece : *it) {
-        const bool wellFormed = piece.is_object() && piece.contains("levelingIndex") &&
-                                piece.contains("count") &&
-                                piece["levelingIndex"].is_number_integer() &&
-                                piece["count"].is_number_integer();
+        const bool wellFormed =
+            piece.is_object() && piece.contains("levelingIndex") && piece.contains("count") &&
+            piece["levelingIndex"].is_number_integer() && piece["count"].is_number_integer();
         const int64_t level = wellFormed ? piece["levelingIndex"].get<int64_t>() : -1;
         const int64_t count = wellFormed ? piece["count"].get<int64_t>() : -1;
         if (level < 0 || level > 1000 || count < (isWish ? 1 : 0) || count > 1000) {
-            Engine::Log::Error(fmt::format("{0}: \"{1}\" holds {2}, which is not a piece of {3}",
-                                           where, key, Engine::Json::Dump(piece),
-                                           isWish ? "a level and at least one group"
-                                                  : "a level and a number of groups"));
+            Engine::Log::Error(fmt::format(
+                "{0}: \"{1}\" holds {2}, which is not a piece of {3}", where, key,
+                Engine::Json::Dump(piece),
+                isWish ? "a level and at least one group" : "a level and a number of groups"));
             return std::nullopt;
         }
         list.push_back({static_cast<int32_t>(level), static_cast<int32_t>(count)});
@@ -104,16 +105,16 @@ std::vector<ElevatorFeatureRecipe> ElevatorRecipes::FromJson(const Json& json,
 std::vector<ElevatorFeatureRecipe> ElevatorRecipes::Load(const Engine::Resources& resources,
                                                          const std::string& path) {
     if (!resources.HasData(path)) {
-        Engine::Log::Error(fmt::format(
-            "Elevator recipes ({0}) are missing; the built-in rides are used", path));
+        Engine::Log::Error(
+            fmt::format("Elevator recipes ({0}) are missing; the built-in rides are used", path));
         return BuiltIn();
     }
     try {
         return FromJson(resources.LoadData(path), path);
     } catch (const std::exception& error) {
-        Engine::Log::Error(fmt::format(
-            "Elevator recipes ({0}) cannot be read ({1}); the built-in rides are used", path,
-            error.what()));
+        Engine::Log::Error(
+            fmt::format("Elevator recipes ({0}) cannot be read ({1}); the built-in rides are used",
+                        path, error.what()));
         return BuiltIn();
     }
 }

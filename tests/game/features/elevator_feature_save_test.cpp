@@ -1,3 +1,5 @@
+#include "game/features/elevator/elevator_feature_save.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "../offers/offers_fixture.h"
-#include "game/features/elevator/elevator_feature_save.h"
 
 namespace {
 

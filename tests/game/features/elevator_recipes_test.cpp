@@ -1,3 +1,5 @@
+#include "game/features/elevator/elevator_recipes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/features/elevator/elevator_recipes.h"
 #include "platform/engine/log.h"
 #include "platform/json/json.h"
 

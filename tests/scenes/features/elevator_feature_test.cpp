@@ -1,12 +1,12 @@
 #include <map>
 
+#include "elevator_game.h"
 #include "game/agents/agent.h"
 #include "game/agents/groups/agent_group_save.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
-#include "elevator_game.h"
 
 namespace ElevatorTests {
 namespace {
@@ -180,8 +180,9 @@ TEST_F(ElevatorGameTest, ADeliveredRideStopsOffersItsGiftsAndLeavesQuickly) {
     EXPECT_EQ(Custom("elevator_feature").size(), 1u);
 
     // The exit takes the ride's length over the ride's time sped up four times.
-    const float exit = (Feature().endPoint->localPosition.y - Feature().startPoint->localPosition.y) /
-                       (60.f / 4.f);
+    const float exit =
+        (Feature().endPoint->localPosition.y - Feature().startPoint->localPosition.y) /
+        (60.f / 4.f);
     const double exitStart = game->runtime().time().time;
     ASSERT_TRUE(StepUntil([&] { return Record().state == ElevatorState::Waiting; }, 120));
     EXPECT_NEAR(game->runtime().time().time - exitStart, exit, 0.05);
@@ -306,8 +307,7 @@ TEST_F(ElevatorGameTest, TheShaftStandsInForTheLeftWallAndFollowsTheArea) {
     EXPECT_FALSE(feature.nativeLeftWall->activeSelf());
     auto* native = feature.nativeLeftWall->GetComponent<Engine::BoxCollider>();
     auto innerFace = [&] {
-        return feature.shaftWall->transform().GetPosition().x +
-               feature.shaftWall->halfExtents().x;
+        return feature.shaftWall->transform().GetPosition().x + feature.shaftWall->halfExtents().x;
     };
     EXPECT_TRUE(feature.shaftWall->inWorld());
     EXPECT_NEAR(innerFace(), feature.shaftInnerEdge->GetPosition().x, 1e-4f);

@@ -128,8 +128,7 @@ protected:
     void DeliverAll() {
         const int wishes = int(Feature().GetCurrentRecipe().wishList.size());
         for (int w = 0; w < wishes; ++w)
-            for (int i = Record().collectedCount; i < Feature().CurrentWish().count; ++i)
-                Deliver();
+            for (int i = Record().collectedCount; i < Feature().CurrentWish().count; ++i) Deliver();
     }
 
     // The player's answer on the pop-up: the gifts, then the pop-up goes as the real one does.
@@ -159,8 +158,8 @@ protected:
         return out;
     }
 
-    fs::path dir = fs::temp_directory_path() /
-                   ("jm-elevator-" + std::to_string(std::random_device{}()));
+    fs::path dir =
+        fs::temp_directory_path() / ("jm-elevator-" + std::to_string(std::random_device{}()));
     std::unique_ptr<HeadlessGame> game;
     FakeElevatorPopUp* popUp = nullptr;
 
