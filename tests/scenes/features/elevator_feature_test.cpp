@@ -70,6 +70,8 @@ TEST_F(ElevatorGameTest, AFailedRideWaitsTheFailurePauseAndRecipesWrapAround) {
         EXPECT_FALSE(Feature().IsElevatorActive());
         EXPECT_FALSE(Cabin().activeSelf());
         EXPECT_EQ(Record().timerEndsAt, LevelTime() + 15);
+        EXPECT_EQ(events.activated, ride + 1);
+        EXPECT_EQ(events.deactivated, ride + 1);
     }
     EXPECT_EQ(ridesRecipes, (std::vector<int>{0, 1, 0}));
 }
@@ -159,6 +161,9 @@ TEST_F(ElevatorGameTest, ADeliveredRideStopsOffersItsGiftsAndLeavesQuickly) {
     Deliver();
     EXPECT_EQ(Record().state, ElevatorState::PopUp);
     EXPECT_FALSE(Feature().IsElevatorActive());
+    EXPECT_EQ(events.collected, 2);
+    EXPECT_EQ(events.activated, 1);
+    EXPECT_EQ(events.deactivated, 1);
     const float stoppedAt = CabinY();
     const double endedAt = game->runtime().time().time;
     ASSERT_TRUE(StepUntil([&] { return popUp->opened > 0; }, 120));

@@ -14,6 +14,7 @@
 #include "game/agents/agent_group_manager.h"
 #include "game/features/elevator/elevator_feature.h"
 #include "game/features/elevator/elevator_parts.h"
+#include "game/features/features_events.h"
 #include "game/offers/popups/i_pop_up.h"
 #include "game/offers/popups/pop_up_manager.h"
 #include "game/offers/timer/game_timer.h"
@@ -48,6 +49,25 @@ public:
     void Close() override {}
     int opened = 0;
     double openedAt = -1.0;
+};
+
+// Counts what the elevator tells the tutorials.
+struct ElevatorEvents {
+    using Hub = Game::Features::FeaturesEvents;
+    ElevatorEvents() {
+        Hub::OnElevatorActivated.AddListener(this, &ElevatorEvents::Activated);
+        Hub::OnElevatorDeactivated.AddListener(this, &ElevatorEvents::Deactivated);
+        Hub::OnElevatorCollectedJelly.AddListener(this, &ElevatorEvents::Collected);
+    }
+    ~ElevatorEvents() {
+        Hub::OnElevatorActivated.RemoveListener(this, &ElevatorEvents::Activated);
+        Hub::OnElevatorDeactivated.RemoveListener(this, &ElevatorEvents::Deactivated);
+        Hub::OnElevatorCollectedJelly.RemoveListener(this, &ElevatorEvents::Collected);
+    }
+    void Activated() { ++activated; }
+    void Deactivated() { ++deactivated; }
+    void Collected() { ++collected; }
+    int activated = 0, deactivated = 0, collected = 0;
 };
 
 // The real game on level 2 in a data folder that outlives restarts, with the stand-in pop-up on
@@ -162,6 +182,7 @@ protected:
         fs::temp_directory_path() / ("jm-elevator-" + std::to_string(std::random_device{}()));
     std::unique_ptr<HeadlessGame> game;
     FakeElevatorPopUp* popUp = nullptr;
+    ElevatorEvents events;
 
 private:
     std::string remote_ = "{}";
