@@ -282,7 +282,7 @@ TEST_F(ElevatorGameTest, ARideWhoseEndHasPassedEndsAtOnceAsFailed) {
     EXPECT_EQ(Record().timerEndsAt, LevelTime() + 15);
 }
 
-TEST_F(ElevatorGameTest, AGamesClosedWithThePopUpWaitingAsksForItAgainAfterTheStart) {
+TEST_F(ElevatorGameTest, AGameClosedWithThePopUpWaitingAsksForItAgainAfterTheStart) {
     Start();
     ASSERT_TRUE(PlayUntilLevelTime(3));
     ElevatorFeatureSaveData ride;
