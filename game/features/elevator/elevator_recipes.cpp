@@ -55,11 +55,12 @@ std::optional<FeatureRecipeList> ReadList(const Json& recipe, const char* key,
 }  // namespace
 
 std::vector<ElevatorFeatureRecipe> ElevatorRecipes::BuiltIn() {
-    // The first ride comes seconds into the level: one basic group of the colour the player has.
+    // The first ride comes seconds into the level: two basic groups, which anyone has or can
+    // buy, and which leave room on a small tray for the gift.
     return {
-        {Pieces({{0, 1}}), Pieces({{1, 1}}), Pieces({{2, 1}})},
+        {Pieces({{0, 2}}), Pieces({{1, 1}}), Pieces({{2, 1}})},
         {Pieces({{0, 2}, {1, 1}}), Pieces({{1, 2}}), Pieces({{3, 1}})},
-        {Pieces({{1, 2}}), Pieces({{2, 1}}), Pieces({{2, 2}, {1, 1}})},
+        {Pieces({{1, 2}}), Pieces({{2, 1}}), Pieces({{3, 1}, {1, 1}})},
         {Pieces({{0, 3}, {0, 2}}), Pieces({{2, 1}, {1, 1}}), Pieces({{3, 1}, {2, 1}})},
         {Pieces({{2, 1}, {0, 2}}), Pieces({{2, 1}, {1, 1}}), Pieces({{3, 2}})},
     };

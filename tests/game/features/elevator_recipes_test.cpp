@@ -26,13 +26,26 @@ double Worth(const FeatureRecipeList& pieces) {
     return worth;
 }
 
-// What makes a good first hour on level 2: the first ride (seconds into the level, with one
-// colour unlocked) asks for a single basic group; wishes ask for 1 to 4 groups of levels a new
+// Jellies a list puts on the tray or takes off it, with level 2's populations (20, 30, 40 ...).
+int Jellies(const FeatureRecipeList& pieces) {
+    int jellies = 0;
+    for (const auto& p : pieces) jellies += (20 + 10 * p.levelingIndex) * p.count;
+    return jellies;
+}
+
+// What makes a good first hour on level 2: the first ride (seconds into the level) asks for
+// basic groups only, at most two; the first rides free at least the room their gifts take, so
+// the gifts fit the small tray of the start; wishes ask for 1 to 4 groups of levels a new
 // player reaches (up to 3); there are both basic and higher wishes; every ride gives something,
 // the video gifts clearly more than the free ones; every list fits the pop-up's rows.
 void ExpectAGoodFirstHour(const std::vector<ElevatorFeatureRecipe>& recipes) {
     ASSERT_GE(recipes.size(), 5u);
-    EXPECT_EQ(recipes[0].wishList, (FeatureRecipeList{{0, 1}}));
+    for (const auto& wish : recipes[0].wishList) EXPECT_EQ(wish.levelingIndex, 0);
+    EXPECT_LE(recipes[0].wishList.front().count, 2);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_LE(Jellies(recipes[i].claimGiftList), Jellies(recipes[i].wishList)) << i;
+        EXPECT_LE(Jellies(recipes[i].rewardedGiftList), Jellies(recipes[i].wishList)) << i;
+    }
     bool basic = false, higher = false;
     for (size_t i = 0; i < recipes.size(); ++i) {
         const auto& r = recipes[i];
