@@ -14,6 +14,8 @@
 #include "game/economy/area/play_area_builder.h"
 #include "game/economy/area/play_area_settings.h"
 #include "game/economy/selling/sell_area_builder.h"
+#include "game/features/elevator/elevator_builder.h"
+#include "game/features/elevator/elevator_recipes.h"
 #include "game/leveling/fake_leveler.h"
 #include "game/offers/rate_us/rate_us_timer.h"
 #include "platform/render/camera.h"
@@ -59,6 +61,7 @@ void Build(Runtime& rt) {
     BuildBackdrop(rt);
     auto& area = Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
     Game::BuildSellArea(rt, area, Game::SellAreaSettings::Load(rt.resources()));
+    Game::Features::BuildElevator(rt, area, Game::Features::ElevatorRecipes::Load(rt.resources()));
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();
