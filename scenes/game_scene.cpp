@@ -15,6 +15,7 @@
 #include "game/economy/area/play_area_settings.h"
 #include "game/economy/selling/sell_area_builder.h"
 #include "game/features/elevator/elevator_builder.h"
+#include "game/features/elevator/elevator_feature.h"
 #include "game/features/elevator/elevator_recipes.h"
 #include "game/leveling/fake_leveler.h"
 #include "game/offers/rate_us/rate_us_timer.h"
@@ -25,6 +26,7 @@
 #include "scenes/audio_objects.h"
 #include "scenes/hud/hud_builder.h"
 #include "scenes/hud/sell_multiplier_hud.h"
+#include "scenes/popups/feature_pop_ups.h"
 #include "scenes/popups/pop_up_canvas.h"
 #include "scenes/popups/sell_multiplier_pop_ups.h"
 #include "scenes/templates.h"
@@ -80,7 +82,16 @@ void Build(Runtime& rt) {
     BuildAudio(rt);
     BuildInGameHud(rt);
     BuildSellMultiplier(rt);
-    BuildPopUpCanvas(rt, {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp});
+    BuildPopUpCanvas(
+        rt,
+        {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
+         ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
+             return Game::Features::ElevatorFeature::Instance();
+         }),
+         // The chest and the propeller come with their levels' features.
+         BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* { return nullptr; }),
+         PropellerFeaturePopUpBuilder(
+             []() -> Game::Features::PropellerGiftSource* { return nullptr; })});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;
