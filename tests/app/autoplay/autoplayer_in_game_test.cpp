@@ -81,6 +81,9 @@ protected:
     // Opens the offer and steps until it is answered, checking every frame that nothing else is
     // played meanwhile; false when it is still up after the given seconds.
     bool OfferAnswered(double seconds) {
+        // A free-jelly video the player started before the offer may pay out under it.
+        auto& videos = Engine::Services::RewardedVideoService::Instance();
+        game.StepUntil([&videos] { return !videos.IsPlaying(); }, 60 * 30);
         manager->OpenPopUp(PopUpKeys::SellMultiplierSingle, true);
         const int groups = AgentGroupManager::Instance()->groupCount;
         for (int frame = 0; frame < int(seconds * 60.0); ++frame) {
