@@ -1,5 +1,6 @@
 #include "game/features/feature_gift.h"
 
+#include "core/audio/audio_controller.h"
 #include "game/agents/agent_group_manager.h"
 #include "platform/engine/log.h"
 
@@ -16,6 +17,7 @@ std::string GiftText(const FeatureRecipeList& gifts) {
 }
 
 std::string GiveGifts(const FeatureRecipeList& gifts) {
+    if (!gifts.empty()) KelvraCore::Audio::AudioController::PlaySFX("Gift");
     if (auto* groups = AgentGroupManager::Instance()) {
         for (const FeatureRecipePiece& piece : gifts)
             groups->CreateMultipleAgentGroup(piece.levelingIndex, piece.count);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/audio_controller.h"
 #include "core/leveling/level_system.h"
 #include "core/remote/remote_manager.h"
 #include "core/vibrations/vibration_system.h"
@@ -225,6 +226,7 @@ void ElevatorFeature::Collect(AgentGroup& group) {
         groups->ElevatorCollected(
             group, elevatorCollectPoint ? elevatorCollectPoint->GetPosition() : Engine::Vector3{});
     VibrationSystem::Play(VibrationKeys::ElevatorCollect);
+    KelvraCore::Audio::AudioController::PlaySFX("ElevatorCollect");
     FeaturesEvents::OnElevatorCollectedJelly.Invoke();
 
     const int collected = _save->CollectedCount() + 1;

@@ -1,5 +1,6 @@
 #include "game/offers/popups/pop_up_base.h"
 
+#include "core/audio/audio_controller.h"
 #include "game/analytics/morvane_events.h"
 #include "game/offers/popups/pop_up_manager.h"
 
@@ -7,6 +8,7 @@ namespace Game::PopUp {
 
 void PopUpBase::Open() {
     gameObject().SetActive(true);
+    KelvraCore::Audio::AudioController::PlaySFX("PopUpOpen");
     Analytics::MorvaneEvents::PopupShown(key);
 }
 

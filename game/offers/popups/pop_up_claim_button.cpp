@@ -1,5 +1,6 @@
 #include "game/offers/popups/pop_up_claim_button.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/ui/buttons/button_colors.h"
 #include "platform/tween/tween_system.h"
@@ -77,6 +78,7 @@ void PopUpClaimButton::OnClick() {
     if (!interactable) return;
     if (!onClickEvent.empty()) onClickEvent.Invoke();
     VibrationSystem::Play(VibrationKeys::UIButton);
+    KelvraCore::Audio::AudioController::PlaySFX("Tap");
 }
 
 void PopUpClaimButton::SetInteractable(bool value) {

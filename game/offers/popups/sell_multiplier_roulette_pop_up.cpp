@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/audio/audio_controller.h"
 #include "core/extensions/numeric_extensions.h"
 #include "game/economy/sell_multiplier/multiplier_point.h"
 #include "game/economy/sell_multiplier/sell_multiplier.h"
@@ -73,6 +74,7 @@ void SellMultiplierRoulettePopUp::PinControl(float value) {
     if (!nearest || nearest == _currentMultiplierPoint) return;
     if (_currentMultiplierPoint) _currentMultiplierPoint->UnSelect();
     nearest->Select();
+    KelvraCore::Audio::AudioController::PlaySFX("PinTick");
     _currentMultiplierPoint = nearest;
     ShowRewardedMoney();
 }
