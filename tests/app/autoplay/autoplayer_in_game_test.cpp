@@ -21,6 +21,7 @@
 #include "scenes/popups/pop_up_canvas.h"
 #include "scenes/popups/pop_up_card.h"
 #include "support/headless_game.h"
+#include "support/sample_offer.h"
 
 namespace {
 
@@ -31,29 +32,6 @@ using Game::AgentGroupManager;
 using Game::PopUp::PopUpKeys;
 using Game::PopUp::PopUpManager;
 namespace P = Scenes::PopUpBuild;
-
-// An offer laid out as the game's are: the card, the two answers and the delayed no-thanks.
-// Claiming pays 100 at once; the video pays 300.
-class SampleOffer : public Game::PopUp::OfferPopUp {
-public:
-    void GiveReward() override { Game::MoneySystem::Earn(300.0, "sample_offer", true); }
-    void Claim() {
-        Game::MoneySystem::Earn(100.0, "sample_offer", true);
-        PopUpDone();
-    }
-};
-
-void BuildSampleOffer(Engine::GameObject& safe) {
-    auto card = P::Card(safe, "SampleOffer", "Sale bonus!");
-    auto& offer = card.root.AddComponent<SampleOffer>();
-    offer.key = PopUpKeys::SellMultiplierSingle;
-    offer.drovakEventParams.item = "sample_offer";
-    auto answers = P::Answers(card, "100", "x3");
-    answers.claim.button.onClickEvent.Add([&offer] { offer.Claim(); });
-    answers.rewarded.button.onClickEvent.Add([&offer] { offer.RewardedTapped(); });
-    offer.noThanks = &P::NoThanksButton(card);
-    offer.noThanks->button->onClickEvent.Add([&offer] { offer.NoThanks(); });
-}
 
 bool AnyGroupHeld() {
     for (AgentGroup* g : AgentGroupManager::Instance()->Groups())

@@ -25,23 +25,12 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "support/headless_game.h"
+#include "support/screen_taps.h"
 
 namespace {
 
 using Game::AreaExpandingManager;
 using Game::MoneySystem;
-
-// A finger down and up on the middle of the named element, a frame apart.
-bool Tap(HeadlessGame& game, const std::string& name) {
-    auto centre = Engine::UI::ElementScreenCenter(game.runtime(), name);
-    if (!centre) return false;
-    auto& input = Engine::Input::Service(game.runtime());
-    input.Queue({Engine::PointerAction::Down, *centre, 0});
-    game.Step();
-    input.Queue({Engine::PointerAction::Up, *centre, 0});
-    game.Step(2);
-    return true;
-}
 
 std::string TextOf(Engine::UI::Text* text) {
     return text ? text->text : "<none>";

@@ -27,6 +27,7 @@
 #include "platform/ui/ui_system.h"
 #include "scenes/selling/sale_scene.h"
 #include "support/headless_game.h"
+#include "support/screen_taps.h"
 
 namespace {
 
@@ -47,21 +48,6 @@ std::string QuickOffer(const std::string& type, int needed = 20) {
     return R"({"sell_multiplier_params":{"enabled":true,"type":")" + type +
            R"(","firstShowTime":0,"neededSellAmount":)" + std::to_string(needed) +
            R"(,"roulettePinMoveTime":0.8,"singleMultiplyAmount":2.0}})";
-}
-
-void TapAt(HeadlessGame& game, Engine::Vector2 at) {
-    auto& input = Engine::Input::Service(game.runtime());
-    input.Queue({Engine::PointerAction::Down, at, 0});
-    game.Step();
-    input.Queue({Engine::PointerAction::Up, at, 0});
-    game.Step(2);
-}
-
-// Taps the named element where it is on screen; false when it is not on screen.
-bool Tap(HeadlessGame& game, const std::string& name) {
-    auto centre = Engine::UI::ElementScreenCenter(game.runtime(), name);
-    if (centre) TapAt(game, *centre);
-    return centre.has_value();
 }
 
 PopUpKeys ActiveKey() {

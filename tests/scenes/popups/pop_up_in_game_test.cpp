@@ -13,51 +13,14 @@
 #include "scenes/popups/pop_up_canvas.h"
 #include "scenes/popups/pop_up_card.h"
 #include "support/headless_game.h"
+#include "support/sample_offer.h"
+#include "support/screen_taps.h"
 
 namespace {
 
 using Game::PopUp::PopUpKeys;
 using Game::PopUp::PopUpManager;
 namespace P = Scenes::PopUpBuild;
-
-// An offer as the game's pop-ups are laid out: the card, a big number, the two answers and the
-// delayed no-thanks. Claiming pays 100 at once; the video would pay 300.
-class SampleOffer : public Game::PopUp::OfferPopUp {
-public:
-    void GiveReward() override { Game::MoneySystem::Earn(300.0, "sample_offer", true); }
-    void Claim() {
-        Game::MoneySystem::Earn(100.0, "sample_offer", true);
-        PopUpDone();
-    }
-};
-
-void BuildSampleOffer(Engine::GameObject& safe) {
-    auto card = P::Card(safe, "SampleOffer", "Sale bonus!");
-    auto& offer = card.root.AddComponent<SampleOffer>();
-    offer.key = PopUpKeys::SellMultiplierSingle;
-    offer.drovakEventParams.item = "sample_offer";
-    P::BigNumber(card, "Money", -60.f, Engine::kNoTexture).text = "100";
-    auto answers = P::Answers(card, "100", "x3");
-    answers.claim.button.onClickEvent.Add([&offer] { offer.Claim(); });
-    answers.rewarded.button.onClickEvent.Add([&offer] { offer.RewardedTapped(); });
-    offer.noThanks = &P::NoThanksButton(card);
-    offer.noThanks->button->onClickEvent.Add([&offer] { offer.NoThanks(); });
-}
-
-void TapAt(HeadlessGame& game, Engine::Vector2 at) {
-    auto& input = Engine::Input::Service(game.runtime());
-    input.Queue({Engine::PointerAction::Down, at, 0});
-    game.Step();
-    input.Queue({Engine::PointerAction::Up, at, 0});
-    game.Step(2);
-}
-
-// Only what is on screen can be found by name.
-bool Tap(HeadlessGame& game, const std::string& name) {
-    auto centre = Engine::UI::ElementScreenCenter(game.runtime(), name);
-    if (centre) TapAt(game, *centre);
-    return centre.has_value();
-}
 
 // The game scene with the sample offer on its pop-up canvas in place of the shipped one.
 class PopUpInGameTest : public testing::Test {
