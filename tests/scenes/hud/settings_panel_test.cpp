@@ -15,6 +15,7 @@
 #include "game/ui/on_off/ui_on_off_object.h"
 #include "game/ui/settings/settings_ui.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/services/privacy_settings_service.h"
 #include "platform/services/review_service.h"
 #include "platform/ui/ui.h"
@@ -114,6 +115,16 @@ TEST_F(SettingsPanelTest, TheGearOpensThePanelOverAHiddenHudAndTheCrossBringsItB
     EXPECT_EQ(settings->state(), State::Opened);
     EXPECT_TRUE(OnScreen(*game, "PrivacyButton"));
     EXPECT_FALSE(OnScreen(*game, "CreativeMenuButton")) << "only in creative mode";
+    // The panel takes the touches meant for the jellies below it.
+    Game::AgentGroup* group = Game::AgentGroupManager::Instance()->Groups().front();
+    const auto* camera = Engine::Camera::main(game->runtime());
+    const Engine::Vector2 at = camera->WorldToScreenPoint(Engine::Vector3(group->GroupCenter)).XY();
+    auto& input = Engine::Input::Service(game->runtime());
+    input.Queue({Engine::PointerAction::Down, at, 0});
+    game->Step(3);
+    EXPECT_FALSE(group->HasInput);
+    input.Queue({Engine::PointerAction::Up, at, 0});
+    game->Step();
 
     Tap(*game, "CloseSettingsButton");
     EXPECT_EQ(settings->state(), State::Closing);
