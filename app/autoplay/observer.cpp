@@ -20,6 +20,7 @@
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/buttons/free_button.h"
 #include "game/ui/hud/in_game_canvas.h"
+#include "game/ui/settings/settings_ui.h"
 #include "platform/services/rewarded_video_service.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -133,6 +134,15 @@ Snapshot Observe(Engine::Runtime& rt,
     ObserveGroups(s, *manager);
     ObserveButtons(rt, s);
     s.popUp = ObservePopUp(rt);
+    if (const auto* settings = Game::SettingsUI::Instance()) {
+        using State = Game::SettingsUI::State;
+        s.settingsOpen = settings->state() == State::Opening || settings->state() == State::Opened;
+        if (auto centre = SeenAt(rt, settings->closeSettingsButtonGo)) {
+            ButtonView& close = s.button(ButtonKind::CloseSettings);
+            close.shown = close.interactable = true;
+            close.screen = *centre;
+        }
+    }
     s.videoPlaying = Engine::Services::RewardedVideoService::Instance().IsPlaying();
     Engine::WeakRef<const Game::AgentJobController> once;
     s.elevator = ObserveElevator(rt, jobController ? *jobController : once);

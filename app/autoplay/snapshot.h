@@ -77,7 +77,8 @@ enum class ButtonKind {
     AreaExpandFree,
     NextLevel,
     PossibilityFreeJelly,
-    PopUpAnswer,  // the button that closes a pop-up in front of the play area
+    PopUpAnswer,    // the button that closes a pop-up in front of the play area
+    CloseSettings,  // the cross that closes the settings panel
     Count
 };
 
@@ -104,6 +105,9 @@ struct Snapshot {
     PopUpView popUp;
     ElevatorView elevator;
     bool videoPlaying = false;  // a rewarded video is in front of the game
+    // The settings panel is open or opening over the play area. The player never opens it, but
+    // closes it when it finds it open.
+    bool settingsOpen = false;
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 
     const ButtonView& button(ButtonKind kind) const { return buttons[static_cast<int>(kind)]; }

@@ -2,6 +2,7 @@
 
 #include "core/prefs/save_prefs.h"
 #include "core/remote/remote_manager.h"
+#include "platform/engine/log.h"
 
 namespace Game {
 
@@ -21,6 +22,11 @@ void CreativeMenu::StoreCanSellJellies(bool value) {
 void CreativeMenu::StoreAutoAddJellies(bool value) {
     SavePrefs::SetBool(AUTO_ADD_SAVE_KEY, value);
     SetAutoAddJellies(value);
+}
+
+void CreativeMenu::OpenCreativeMenu() {
+    if (!IsEnabled()) return;
+    Engine::Log::Info("Creative menu: opened");
 }
 
 bool CreativeMenu::IsCreative() {

@@ -30,6 +30,10 @@ public:
     void StoreCanSellJellies(bool value);
     void StoreAutoAddJellies(bool value);
 
+    // Opens the developer menu (the settings panel's creative-menu button); only in creative mode.
+    // The menu's own items are not in the game yet: for now the request is logged.
+    void OpenCreativeMenu();
+
     // Whether creative mode is on: false when the scene has no menu.
     static bool IsCreative();
 

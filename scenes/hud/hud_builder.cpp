@@ -15,6 +15,7 @@
 #include "scenes/hud/hud_buttons.h"
 #include "scenes/hud/hud_celebration.h"
 #include "scenes/hud/hud_top.h"
+#include "scenes/hud/settings_panel.h"
 #include "scenes/ui/ui_builders.h"
 
 namespace Scenes {
@@ -24,8 +25,9 @@ namespace B = UIBuild;
 
 namespace {
 
-// The parts of the HUD that make way for a pop-up (and the settings): the bars at the top and
-// the buttons at the foot. Money and diamonds stay, so a reward is seen arriving.
+// The parts of the HUD that make way for a pop-up and for the settings: all of it, the level,
+// money and diamonds at the top, the bars below them and the buttons at the foot, so a pop-up
+// or the panel stands alone over the play area.
 void TagHidden(GameObject& safe, const char* name, std::vector<Game::UIOnOffKeys> keys) {
     Transform* part = safe.transform().Find(name);
     if (!part) {
@@ -68,9 +70,10 @@ void BuildInGameHud(Runtime& rt) {
     BuildHudTop(safe.gameObject(), canvas);
     BuildHudButtons(safe.gameObject(), canvas);
     using Game::UIOnOffKeys;
-    for (const char* part : {"ColorBar", "LevelBar", "Buttons"})
+    for (const char* part : {"LevelBadge", "Money", "Diamonds", "ColorBar", "LevelBar", "Buttons"})
         TagHidden(safe.gameObject(), part, {UIOnOffKeys::PopUp, UIOnOffKeys::Settings});
     root.AddComponent<Game::UIOnOffController>();
+    BuildSettingsPanel(rt);
     BuildLevelCompleteCelebration(rt);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/buttons/ui_button_extended.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/ui/buttons/button_colors.h"
 #include "platform/tween/tween_system.h"
@@ -86,6 +87,8 @@ void UIButtonExtended::PressCheck() {
 void UIButtonExtended::OnClick() {
     if (!isActive || !interactable) return;
     if (!onClickEvent.empty()) onClickEvent.Invoke();
+    // After the listeners: switching the sound on is heard, switching it off is not.
+    KelvraCore::Audio::AudioController::PlaySFX("Tap");
     VibrationSystem::Play(VibrationKeys::UIButton);
 }
 

@@ -17,6 +17,7 @@
 #include "game/offers/popups/no_thanks.h"
 #include "game/offers/popups/pop_up_claim_button.h"
 #include "game/offers/popups/pop_up_manager.h"
+#include "game/ui/settings/settings_ui.h"
 #include "platform/services/rewarded_video_service.h"
 #include "scenes/popups/pop_up_canvas.h"
 #include "scenes/popups/pop_up_card.h"
@@ -147,6 +148,29 @@ public:
                                                          {collectPoint.x, collectPoint.y, 0.f});
     }
 };
+
+TEST_F(AutoplayInGameTest, ThePlayerClosesASettingsPanelItFindsOpenAndNeverOpensOne) {
+    Play(6);
+    auto* settings = Game::SettingsUI::Instance();
+    ASSERT_NE(settings, nullptr);
+    using State = Game::SettingsUI::State;
+    game.StepUntil([] { return !AnyGroupHeld(); }, 60 * 10);
+    settings->OpenSettings();
+    const int groups = AgentGroupManager::Instance()->groupCount;
+    const bool closed = game.StepUntil(
+        [&] {
+            EXPECT_FALSE(AnyGroupHeld()) << "a drag under the panel";
+            return settings->state() == State::Closed;
+        },
+        60 * 5);
+    EXPECT_TRUE(closed);
+    EXPECT_LE(AgentGroupManager::Instance()->groupCount, groups) << "a purchase under the panel";
+    // A minute of play afterwards: the gear stays untouched.
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        game.Step();
+        ASSERT_EQ(settings->state(), State::Closed) << "frame " << frame;
+    }
+}
 
 TEST_F(AutoplayInGameTest, DuringARideTheWishedGroupIsCarriedIntoTheCabin) {
     auto* controller = game.runtime().FindObjectOfType<Game::AgentJobController>();

@@ -46,9 +46,11 @@ protected:
     PopUpManager* manager = nullptr;
 };
 
+constexpr const char* kHudParts[] = {"LevelBadge", "Money",    "Diamonds",
+                                     "ColorBar",   "LevelBar", "Buttons"};
+
 TEST_F(PopUpInGameTest, TheHudMakesWayForAPopUpAndTheCardTakesEveryTouch) {
-    for (const char* part : {"ColorBar", "LevelBar", "Buttons"})
-        ASSERT_NE(HudPart(part), nullptr) << part;
+    for (const char* part : kHudParts) ASSERT_NE(HudPart(part), nullptr) << part;
     Game::MoneySystem::SetLevelCurrentMoney(1000.0);
     const int groups = Game::AgentGroupManager::Instance()->groupCount;
     auto buy = Engine::UI::ElementScreenCenter(game.runtime(), "AddJellyButton");
@@ -56,8 +58,7 @@ TEST_F(PopUpInGameTest, TheHudMakesWayForAPopUpAndTheCardTakesEveryTouch) {
 
     manager->OpenPopUp(PopUpKeys::SellMultiplierSingle, true);
     game.Step();
-    for (const char* part : {"ColorBar", "LevelBar", "Buttons"})
-        EXPECT_FALSE(HudPart(part)->IsActive()) << part;
+    for (const char* part : kHudParts) EXPECT_FALSE(HudPart(part)->IsActive()) << part;
     // The buy button is gone from under the dim and cannot be pressed; the no-thanks is not
     // there yet.
     EXPECT_FALSE(Engine::UI::ElementScreenCenter(game.runtime(), "AddJellyButton"));
@@ -69,8 +70,7 @@ TEST_F(PopUpInGameTest, TheHudMakesWayForAPopUpAndTheCardTakesEveryTouch) {
     ASSERT_TRUE(Tap(game, "ClaimButton"));
     EXPECT_FALSE(manager->IsAnyPopUpOpen());
     EXPECT_DOUBLE_EQ(Game::MoneySystem::LevelCurrentMoney(), 1100.0);
-    for (const char* part : {"ColorBar", "LevelBar", "Buttons"})
-        EXPECT_TRUE(HudPart(part)->IsActive()) << part;
+    for (const char* part : kHudParts) EXPECT_TRUE(HudPart(part)->IsActive()) << part;
     EXPECT_TRUE(Tap(game, "AddJellyButton"));
     EXPECT_EQ(Game::AgentGroupManager::Instance()->groupCount, groups + 1);
 }

@@ -28,6 +28,9 @@ protected:
         buttons = &Tagged(hud.gameObject(), "Buttons", {UIOnOffKeys::PopUp, UIOnOffKeys::Settings});
         gear = &Tagged(hud.gameObject(), "Gear", {});
         gear->useAll = true;
+        // Switched off when the HUD wakes, as the next-level button is until it is offered.
+        offered = &Tagged(hud.gameObject(), "Offered", {UIOnOffKeys::PopUp});
+        offered->gameObject().SetActive(false);
         hud.gameObject().AddComponent<Game::UIOnOffController>();
         hud.gameObject().SetActive(true);
     }
@@ -50,6 +53,7 @@ protected:
     UIOnOffObject* bars = nullptr;
     UIOnOffObject* buttons = nullptr;
     UIOnOffObject* gear = nullptr;
+    UIOnOffObject* offered = nullptr;
 };
 
 TEST_F(UIOnOffControllerTest, APopUpHidesItsPartsAndBringsBackExactlyThose) {
@@ -86,6 +90,15 @@ TEST_F(UIOnOffControllerTest, APartAlreadyHiddenWhenThePopUpCameStaysHidden) {
     Raise(false, UIOnOffKeys::PopUp);
     EXPECT_FALSE(Seen(bars));
     EXPECT_TRUE(Seen(buttons));
+}
+
+TEST_F(UIOnOffControllerTest, APartSwitchedOffWhenTheHudWokeIsTaggedAndDoesNotShowThroughAPopUp) {
+    Raise(true, UIOnOffKeys::PopUp);
+    offered->gameObject().SetActive(true);  // offered while the pop-up is up
+    EXPECT_FALSE(Seen(offered));
+    EXPECT_FLOAT_EQ(Engine::UI::CanvasGroup::Combined(offered->gameObject()).alpha, 0.f);
+    Raise(false, UIOnOffKeys::PopUp);
+    EXPECT_TRUE(Seen(offered));
 }
 
 TEST_F(UIOnOffControllerTest, AHiddenPartLetsTouchesThroughButKeepsRunning) {
