@@ -19,6 +19,7 @@
 #include "game/economy/selling/sell_area_manager.h"
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/buttons/free_button.h"
+#include "game/ui/buttons/ui_button_extended_icon.h"
 #include "game/ui/hud/in_game_canvas.h"
 #include "game/ui/settings/settings_ui.h"
 #include "platform/services/rewarded_video_service.h"
@@ -137,11 +138,17 @@ Snapshot Observe(Engine::Runtime& rt,
     if (const auto* settings = Game::SettingsUI::Instance()) {
         using State = Game::SettingsUI::State;
         s.settingsOpen = settings->state() == State::Opening || settings->state() == State::Opened;
-        if (auto centre = SeenAt(rt, settings->closeSettingsButtonGo)) {
-            ButtonView& close = s.button(ButtonKind::CloseSettings);
-            close.shown = close.interactable = true;
-            close.screen = *centre;
-        }
+        auto see = [&](Engine::GameObject* object, ButtonKind kind) {
+            if (auto centre = SeenAt(rt, object)) {
+                ButtonView& b = s.button(kind);
+                b.shown = b.interactable = true;
+                b.screen = *centre;
+            }
+        };
+        see(settings->closeSettingsButtonGo, ButtonKind::CloseSettings);
+        see(settings->openSettingsButtonGo, ButtonKind::OpenSettings);
+        if (settings->state() == State::Opened && settings->audioButton)
+            see(&settings->audioButton->gameObject(), ButtonKind::SoundSwitch);
     }
     s.videoPlaying = Engine::Services::RewardedVideoService::Instance().IsPlaying();
     Engine::WeakRef<const Game::AgentJobController> once;

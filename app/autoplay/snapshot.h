@@ -79,6 +79,8 @@ enum class ButtonKind {
     PossibilityFreeJelly,
     PopUpAnswer,    // the button that closes a pop-up in front of the play area
     CloseSettings,  // the cross that closes the settings panel
+    OpenSettings,   // the gear in the corner
+    SoundSwitch,    // the sound switch on the settings panel, once it has slid in
     Count
 };
 
@@ -105,8 +107,8 @@ struct Snapshot {
     PopUpView popUp;
     ElevatorView elevator;
     bool videoPlaying = false;  // a rewarded video is in front of the game
-    // The settings panel is open or opening over the play area. The player never opens it, but
-    // closes it when it finds it open.
+    // The settings panel is open or opening over the play area; the player looks in now and
+    // then and closes it when done.
     bool settingsOpen = false;
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 

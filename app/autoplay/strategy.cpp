@@ -290,11 +290,10 @@ Plan Strategy::Decide(const Snapshot& s) {
     Watch(s);
     // A pop-up covers the play area and the HUD is hidden: it is answered on its own.
     if (s.popUp.open) return idle;
-    // The settings panel covers the play area too: the cross closes it.
-    if (s.settingsOpen) {
-        if (auto tap = Tap(s, ButtonKind::CloseSettings)) return *tap;
-        return idle;
-    }
+    // The settings panel covers the play area too: the player looks in now and then, and the
+    // cross closes it.
+    if (auto tap = settings_.Next(s)) return *tap;
+    if (s.settingsOpen) return idle;
     if (s.button(ButtonKind::NextLevel).interactable)
         if (auto tap = Tap(s, ButtonKind::NextLevel)) return *tap;
     // The elevator rides only a while: what it wishes for goes in first. Without such a group,

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/given_up.h"
 #include "app/autoplay/plan.h"
+#include "app/autoplay/settings_visit.h"
 
 // The built-in player's judgement: a skilled person's play of the merge loop. Press next level
 // as soon as it is affordable and expand when the money left still finishes what the tray is
@@ -59,6 +60,7 @@ public:
     // What to do now. Remembers its own purchases and requests, so each call is a decision
     // taken.
     Plan Decide(const Snapshot& snapshot);
+    const SettingsVisit& settingsVisit() const { return settings_; }
     // The drag got nowhere; try it differently, or something else for a while.
     void DragFailed(const DragPlan& plan, double now);
 
@@ -110,6 +112,7 @@ private:
     double videoRefusedTime_ = -1e9;  // when a video last brought nothing
     int videosRefused_ = 0;           // videos in a row that brought nothing
     std::vector<int> idsBeforeNewGroup_;
+    SettingsVisit settings_;
     double lastFreeJellyTime_ = -1e9;
     double lastVideoTime_ = -1e9;
     double refusedBuyTime_ = -1e9;     // when a purchase last failed to show up

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/autoplayer.h"
 #include "app/autoplay/observer.h"
+#include "core/audio/audio_controller.h"
 #include "core/events/event_handler.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
@@ -149,8 +150,8 @@ public:
     }
 };
 
-TEST_F(AutoplayInGameTest, ThePlayerClosesASettingsPanelItFindsOpenAndNeverOpensOne) {
-    Play(6);
+TEST_F(AutoplayInGameTest, ThePlayerClosesAPanelItFindsOpenAndLooksInItselfOnlyNowAndThen) {
+    Autoplayer& player = Play(6);
     auto* settings = Game::SettingsUI::Instance();
     ASSERT_NE(settings, nullptr);
     using State = Game::SettingsUI::State;
@@ -165,11 +166,27 @@ TEST_F(AutoplayInGameTest, ThePlayerClosesASettingsPanelItFindsOpenAndNeverOpens
         60 * 5);
     EXPECT_TRUE(closed);
     EXPECT_LE(AgentGroupManager::Instance()->groupCount, groups) << "a purchase under the panel";
-    // A minute of play afterwards: the gear stays untouched.
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        game.Step();
-        ASSERT_EQ(settings->state(), State::Closed) << "frame " << frame;
-    }
+    EXPECT_EQ(player.strategy().settingsVisit().visits(), 0) << "the found panel was only closed";
+
+    // The player's own look comes later: the sound goes off and back on, then the panel closes.
+    const auto& visit = player.strategy().settingsVisit();
+    using KelvraCore::Audio::AudioController;
+    using KelvraCore::Audio::AudioGroup;
+    ASSERT_FALSE(AudioController::GetMute(AudioGroup::Master));
+    ASSERT_TRUE(game.StepUntil([&] { return settings->state() != State::Closed; }, 60 * 240));
+    EXPECT_EQ(visit.visits(), 1);
+    bool heardMuted = false;
+    const bool done = game.StepUntil(
+        [&] {
+            heardMuted |= AudioController::GetMute(AudioGroup::Master);
+            return settings->state() == State::Closed;
+        },
+        60 * 15);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(heardMuted) << "the sound was switched off on the way";
+    EXPECT_FALSE(AudioController::GetMute(AudioGroup::Master)) << "and on again";
+    EXPECT_EQ(visit.soundTaps(), 2);
+    EXPECT_TRUE(game.StepUntil(AnyGroupHeld, 60 * 10)) << "play goes on";
 }
 
 TEST_F(AutoplayInGameTest, DuringARideTheWishedGroupIsCarriedIntoTheCabin) {
