@@ -15,7 +15,7 @@ public:
     struct Timing {
         double firstVisit = 150.0;  // game seconds before the first look
         double interval = 1200.0;   // between two looks
-        double tapSpacing = 0.8;    // between the taps inside the panel
+        double tapSpacing = 0.5;    // between the taps inside the panel
         double giveUp = 10.0;       // a panel that never opens is forgotten after this long
     };
 
