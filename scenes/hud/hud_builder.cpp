@@ -15,6 +15,7 @@
 #include "scenes/hud/hud_buttons.h"
 #include "scenes/hud/hud_celebration.h"
 #include "scenes/hud/hud_top.h"
+#include "scenes/hud/spin_the_wheel_button.h"
 #include "scenes/ui/ui_builders.h"
 
 namespace Scenes {
@@ -67,6 +68,7 @@ void BuildInGameHud(Runtime& rt) {
 
     BuildHudTop(safe.gameObject(), canvas);
     BuildHudButtons(safe.gameObject(), canvas);
+    BuildSpinTheWheelButton(rt, safe.gameObject());
     using Game::UIOnOffKeys;
     for (const char* part : {"ColorBar", "LevelBar", "Buttons"})
         TagHidden(safe.gameObject(), part, {UIOnOffKeys::PopUp, UIOnOffKeys::Settings});
