@@ -69,6 +69,12 @@ struct ElevatorView {
     }
 };
 
+// The prize wheel's button on the HUD, when it shows, and whether its spin is free.
+struct WheelView {
+    ButtonView button;
+    bool free = false;
+};
+
 // The buttons the player may press, in the order of ButtonKind.
 enum class ButtonKind {
     AddJelly,
@@ -78,6 +84,7 @@ enum class ButtonKind {
     NextLevel,
     PossibilityFreeJelly,
     PopUpAnswer,  // the button that closes a pop-up in front of the play area
+    SpinTheWheel,
     Count
 };
 
@@ -103,6 +110,7 @@ struct Snapshot {
     SellAreaView sellArea;
     PopUpView popUp;
     ElevatorView elevator;
+    WheelView wheel;
     bool videoPlaying = false;  // a rewarded video is in front of the game
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 
