@@ -21,8 +21,8 @@ using namespace Game::SpinTheWheel;
 
 namespace {
 
-constexpr float kButtonSize = 170.f;
-constexpr float kWheelRadius = 62.f;
+constexpr float kButtonSize = 150.f;
+constexpr float kWheelRadius = 54.f;
 constexpr Color kPill = Color::FromBytes(70, 30, 120, 200);
 constexpr Color kFree = Color::FromBytes(92, 210, 92);
 constexpr Color kTextShadow = Color::FromBytes(40, 10, 70, 200);
@@ -98,7 +98,7 @@ void BuildSpinTheWheelButton(Runtime& rt, GameObject& safe) {
 
     // Hidden under pop-ups and the settings panel; the offer shows and hides the button inside.
     auto& slot = B::Node(safe, "SpinTheWheel",
-                         {{0.f, 1.f}, {0.f, 1.f}, {120.f, -470.f}, {kButtonSize, kButtonSize}});
+                         {{0.f, 1.f}, {0.f, 1.f}, {88.f, -212.f}, {kButtonSize, kButtonSize}});
     slot.gameObject().AddComponent<Game::UIOnOffObject>().selectedKeys = {
         Game::UIOnOffKeys::PopUp, Game::UIOnOffKeys::Settings};
 
