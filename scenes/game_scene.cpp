@@ -29,6 +29,7 @@
 #include "scenes/popups/feature_pop_ups.h"
 #include "scenes/popups/pop_up_canvas.h"
 #include "scenes/popups/sell_multiplier_pop_ups.h"
+#include "scenes/popups/spin_the_wheel_pop_up.h"
 #include "scenes/templates.h"
 
 namespace Scenes {
@@ -85,6 +86,7 @@ void Build(Runtime& rt) {
     BuildPopUpCanvas(
         rt,
         {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
+         &BuildSpinTheWheelOfferPopUp,
          ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
              return Game::Features::ElevatorFeature::Instance();
          }),

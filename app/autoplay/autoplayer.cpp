@@ -13,11 +13,15 @@ namespace {
 // apart from its timing.
 constexpr uint64_t kSeedSalt = 0x9e3779b97f4a7c15ull;
 constexpr uint64_t kPopUpSalt = 0xc2b2ae3d27d4eb4full;
+constexpr uint64_t kWheelSalt = 0x165667b19e3779f9ull;
 
 }  // namespace
 
 Autoplayer::Autoplayer(uint64_t seed, Tuning tuning, GestureTiming timing, PopUpHabits habits)
-    : strategy_(tuning), gestures_(seed ^ kSeedSalt, timing), popUps_(seed ^ kPopUpSalt, habits) {}
+    : strategy_(tuning),
+      gestures_(seed ^ kSeedSalt, timing),
+      popUps_(seed ^ kPopUpSalt, habits),
+      wheel_(seed ^ kWheelSalt) {}
 
 void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
     const Snapshot snapshot = Observe(runtime, &jobController_);
@@ -37,7 +41,10 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
         if (snapshot.popUp.open && !popUpWasOpen_ && gestures_.Busy()) gestures_.Cancel(events_);
         popUpWasOpen_ = snapshot.popUp.open;
         if (!gestures_.Busy()) {
-            Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot) : strategy_.Decide(snapshot);
+            const auto wheelTap = snapshot.popUp.open ? std::nullopt : wheel_.Decide(snapshot);
+            Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot)
+                        : wheelTap          ? Plan(*wheelTap)
+                                            : strategy_.Decide(snapshot);
             gestures_.Start(plan, snapshot.time);
         }
         gestures_.Step(snapshot, toScreen, events_);

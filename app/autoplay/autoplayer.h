@@ -6,6 +6,7 @@
 #include "app/autoplay/gesture_player.h"
 #include "app/autoplay/pop_up_answerer.h"
 #include "app/autoplay/strategy.h"
+#include "app/autoplay/wheel_player.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/input/input.h"
 
@@ -33,6 +34,7 @@ private:
     Strategy strategy_;
     GesturePlayer gestures_;
     PopUpAnswerer popUps_;
+    WheelPlayer wheel_;
     Engine::WeakRef<const Game::AgentJobController> jobController_;
     bool wasInGame_ = false;
     bool popUpWasOpen_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/pop_up_observer.h"
+#include "app/autoplay/wheel_player.h"
 #include "core/leveling/level_system.h"
 #include "game/agents/agent.h"
 #include "game/agents/agent_group.h"
@@ -150,6 +151,7 @@ Snapshot Observe(Engine::Runtime& rt,
         if (settings->state() == State::Opened && settings->audioButton)
             see(&settings->audioButton->gameObject(), ButtonKind::SoundSwitch);
     }
+    ObserveWheel(rt, s);
     s.videoPlaying = Engine::Services::RewardedVideoService::Instance().IsPlaying();
     Engine::WeakRef<const Game::AgentJobController> once;
     s.elevator = ObserveElevator(rt, jobController ? *jobController : once);

@@ -40,10 +40,23 @@ const char* AnswerName(AnswerKind kind) {
     return "no_thanks";
 }
 
+std::string PopUpAnswerer::StepOf(const PopUpView& popUp) {
+    std::string step;
+    for (const PopUpButtonView& b : popUp.buttons)
+        if (b.kind != AnswerKind::NoThanks) step += b.name + "|";
+    return step;
+}
+
 void PopUpAnswerer::Begin(const Snapshot& s) {
     open_ = true;
     key_ = s.popUp.key;
     openedAt_ = s.time;
+    step_ = StepOf(s.popUp);
+    Choose(s);
+    ++tally_.shown;
+}
+
+void PopUpAnswerer::Choose(const Snapshot& s) {
     readUntil_ = s.time + random_.Range(float(habits_.readMin), float(habits_.readMax));
     const double roll = random_.Value();
     intended_ = roll < habits_.rewardedShare                        ? AnswerKind::Rewarded
@@ -51,13 +64,22 @@ void PopUpAnswerer::Begin(const Snapshot& s) {
                                                                     : AnswerKind::NoThanks;
     tried_.clear();
     tapped_.reset();
-    ++tally_.shown;
 }
 
 void PopUpAnswerer::Watch(const Snapshot& s) {
     const bool same = open_ && s.popUp.open && s.popUp.key == key_;
     if (open_ && !same && tapped_) ++tally_.answered[AnswerName(*tapped_)];
-    if (same) return;
+    if (same) {
+        // The same pop-up on to its next step (a wheel that was spun, say): read it again and
+        // choose its answer afresh.
+        const std::string step = StepOf(s.popUp);
+        if (step != step_) {
+            step_ = step;
+            if (tapped_) ++tally_.answered[AnswerName(*tapped_)];
+            Choose(s);
+        }
+        return;
+    }
     open_ = false;
     if (s.popUp.open) Begin(s);
 }

@@ -56,6 +56,10 @@ public:
 
 private:
     void Begin(const Snapshot& s);
+    // Reads the pop-up's step and picks the answer to try first.
+    void Choose(const Snapshot& s);
+    // The answer buttons a step shows, apart from the decline that comes and goes.
+    static std::string StepOf(const PopUpView& popUp);
     // The answers still to try, the chosen one first.
     std::vector<AnswerKind> Order() const;
 
@@ -70,6 +74,7 @@ private:
     std::vector<AnswerKind> tried_;  // taps that left the pop-up up
     std::optional<AnswerKind> tapped_;
     double tappedAt_ = 0.0;
+    std::string step_;
 };
 
 }  // namespace App::Autoplay

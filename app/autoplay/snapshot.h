@@ -69,6 +69,12 @@ struct ElevatorView {
     }
 };
 
+// The prize wheel's button on the HUD, when it shows, and whether its spin is free.
+struct WheelView {
+    ButtonView button;
+    bool free = false;
+};
+
 // The buttons the player may press, in the order of ButtonKind.
 enum class ButtonKind {
     AddJelly,
@@ -81,6 +87,7 @@ enum class ButtonKind {
     CloseSettings,  // the cross that closes the settings panel
     OpenSettings,   // the gear in the corner
     SoundSwitch,    // the sound switch on the settings panel, once it has slid in
+    SpinTheWheel,
     Count
 };
 
@@ -106,6 +113,7 @@ struct Snapshot {
     SellAreaView sellArea;
     PopUpView popUp;
     ElevatorView elevator;
+    WheelView wheel;
     bool videoPlaying = false;  // a rewarded video is in front of the game
     // The settings panel is open or opening over the play area; the player looks in now and
     // then and closes it when done.

@@ -16,6 +16,7 @@
 #include "scenes/hud/hud_celebration.h"
 #include "scenes/hud/hud_top.h"
 #include "scenes/hud/settings_panel.h"
+#include "scenes/hud/spin_the_wheel_button.h"
 #include "scenes/ui/ui_builders.h"
 
 namespace Scenes {
@@ -69,6 +70,7 @@ void BuildInGameHud(Runtime& rt) {
 
     BuildHudTop(safe.gameObject(), canvas);
     BuildHudButtons(safe.gameObject(), canvas);
+    BuildSpinTheWheelButton(rt, safe.gameObject());
     using Game::UIOnOffKeys;
     for (const char* part : {"LevelBadge", "Money", "Diamonds", "ColorBar", "LevelBar", "Buttons"})
         TagHidden(safe.gameObject(), part, {UIOnOffKeys::PopUp, UIOnOffKeys::Settings});
