@@ -96,9 +96,10 @@ void BuildSpinTheWheelButton(Runtime& rt, GameObject& safe) {
     rt.CreateObject("SpinTheWheelOfferManager").AddComponent<SpinTheWheelOfferManager>();
     auto& offer = rt.CreateObject("SpinTheWheelOffer").AddComponent<SpinTheWheelOffer>();
 
-    // Hidden under pop-ups and the settings panel; the offer shows and hides the button inside.
+    // Under the diamond counter, across from the settings gear. Hidden under pop-ups and the
+    // settings panel; the offer shows and hides the button inside.
     auto& slot = B::Node(safe, "SpinTheWheel",
-                         {{0.f, 1.f}, {0.f, 1.f}, {88.f, -212.f}, {kButtonSize, kButtonSize}});
+                         {{1.f, 1.f}, {1.f, 1.f}, {-88.f, -212.f}, {kButtonSize, kButtonSize}});
     slot.gameObject().AddComponent<Game::UIOnOffObject>().selectedKeys = {
         Game::UIOnOffKeys::PopUp, Game::UIOnOffKeys::Settings};
 
