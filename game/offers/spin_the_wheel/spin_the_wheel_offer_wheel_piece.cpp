@@ -7,6 +7,7 @@
 #include "core/extensions/numeric_extensions.h"
 #include "game/agents/agent_group_manager.h"
 #include "game/agents/leveling/agent_leveling_manager.h"
+#include "game/economy/money/currency_support.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/offers/spin_the_wheel/spin_the_wheel_offer_manager.h"
@@ -25,10 +26,12 @@ namespace {
 
 constexpr const char* SOURCE = "spin_the_wheel";
 
+// Money is paid, shown and logged in whole coins, as every sale is.
 double Money(const SpinTheWheelOfferDataPiece& prize, int level) {
     const SpinTheWheelOfferManager* manager = SpinTheWheelOfferManager::Instance();
-    return manager ? manager->GetMoneyAmount(prize.diamondAmount, level)
-                   : SpinTheWheelOfferManager::MoneyAmount(prize.diamondAmount, level, 0);
+    return CurrencySupport::RoundToWhole(
+        manager ? manager->GetMoneyAmount(prize.diamondAmount, level)
+                : SpinTheWheelOfferManager::MoneyAmount(prize.diamondAmount, level, 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/agents/agent_group_manager.h"
+#include "game/economy/money/currency_support.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
 #include "game/offers/popups/pop_up_manager.h"
@@ -51,8 +52,9 @@ struct Wealth {
 void ExpectPaid(const Wealth& before, const SpinTheWheelOfferWheelPiece& piece) {
     const Wealth after = Wealth::Now();
     const auto& prize = piece.CurrentDataPiece();
-    const double money =
-        SpinTheWheelOfferManager::Instance()->GetMoneyAmount(prize.diamondAmount, piece.Level());
+    // Paid in whole coins.
+    const double money = Game::CurrencySupport::RoundToWhole(
+        SpinTheWheelOfferManager::Instance()->GetMoneyAmount(prize.diamondAmount, piece.Level()));
     switch (prize.dataType) {
         case Type::Money:
             EXPECT_DOUBLE_EQ(after.money - before.money, money);
