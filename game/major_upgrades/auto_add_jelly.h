@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/major_upgrades/major_upgrade_key.h"
+#include "platform/engine/object.h"
+
+namespace Game::MajorUpgrades {
+
+// Presses Add Jelly for the player every Auto Click period while that upgrade is bought and its
+// switch is on; the purchase has the button's own money and spacing checks.
+class AutoAddJelly : public Engine::Component {
+public:
+    float Timer() const { return _timer; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnUpgradeChanged(MajorUpgradeKey key);
+
+    float _timer = 0.f;
+};
+
+}  // namespace Game::MajorUpgrades
