@@ -9,8 +9,7 @@ namespace {
 using KelvraCore::Remote::CostValuePair;
 using KelvraCore::Remote::MajorUpgradeRemoteParams;
 
-// Diamond prices of the steps after the unlock (entry 0's price is never paid). The first step
-// costs what a few minutes of the first level's sales bring; the last ones take hours of play.
+// Pairs from values and the diamond prices of reaching them (entry 0's price is never paid).
 std::vector<CostValuePair> Ladder(std::vector<float> values, std::vector<int32_t> costs) {
     std::vector<CostValuePair> pairs;
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -30,22 +29,25 @@ MajorUpgradeConfig Make(MajorUpgradeKey key, int32_t unlockingCost, std::vector<
 
 std::vector<MajorUpgradeConfig> Build() {
     using K = MajorUpgradeKey;
-    const std::vector<int32_t> seven{0, 5, 12, 25, 45, 80, 130};
-    const std::vector<int32_t> eight{0, 5, 10, 20, 35, 60, 100, 160};
+    // The autoplayer's first hour brings about 1650 diamonds, about 500 of them in the first
+    // level: each first step is a few minutes' sales, and all seven ladders take about ten hours.
+    const std::vector<int32_t> seven{0, 30, 80, 160, 300, 500, 800};
+    const std::vector<int32_t> eight{0, 25, 60, 120, 220, 380, 600, 900};
+    const std::vector<int32_t> dear{0, 45, 120, 240, 450, 750};
+    // The unlocks are paid in the level's money: the first within two minutes of a first level,
+    // the last near its end.
     return {
         // seconds between automatic purchases
-        Make(K::AddJellyAutoBuy, 150, {5.f, 4.f, 3.5f, 3.f, 2.5f, 2.f, 1.5f, 1.f}, eight),
+        Make(K::AddJellyAutoBuy, 600, {5.f, 4.f, 3.5f, 3.f, 2.5f, 2.f, 1.5f, 1.f}, eight),
         // percent
-        Make(K::AddJellyFreeColoringChance, 60, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
-        Make(K::AddJellyFreeLevelingChance, 400, {2.f, 3.f, 4.f, 5.f, 6.5f, 8.f, 10.f}, seven),
-        Make(K::BonusDiamondChance, 1000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
-        Make(K::CriticalSellChance, 250, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
+        Make(K::AddJellyFreeColoringChance, 300, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
+        Make(K::AddJellyFreeLevelingChance, 3000, {2.f, 3.f, 4.f, 5.f, 6.5f, 8.f, 10.f}, seven),
+        Make(K::BonusDiamondChance, 8000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
+        Make(K::CriticalSellChance, 1500, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
         // times the sale's money
-        Make(K::CriticalSellMultiplier, 600, {2.f, 2.5f, 3.f, 3.5f, 4.f, 5.f},
-             {0, 8, 20, 40, 70, 120}),
+        Make(K::CriticalSellMultiplier, 5000, {2.f, 2.5f, 3.f, 3.5f, 4.f, 5.f}, dear),
         // percent off the expansion price
-        Make(K::ExpandCostDiscount, 1500, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f},
-             {0, 8, 20, 40, 70, 120}),
+        Make(K::ExpandCostDiscount, 12000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f}, dear),
     };
 }
 

@@ -27,11 +27,12 @@ void AddKind(Engine::Runtime& runtime, Engine::GameObject& holder, MajorUpgrades
 
 }  // namespace
 
-MajorUpgradesObjects AddMajorUpgrades(Engine::Runtime& runtime, Engine::GameObject* parent) {
+MajorUpgradesObjects AddMajorUpgrades(Engine::Runtime& runtime, Engine::GameObject* parent,
+                                      Engine::GameObject* page) {
     MajorUpgradesObjects objects;
     auto& root = runtime.CreateObject("MajorUpgradesManager", parent);
     objects.manager = &root.AddComponent<MajorUpgradesManager>();
-    objects.page = &runtime.CreateObject("UpgradePage", &root);
+    objects.page = page ? page : &runtime.CreateObject("UpgradePage", &root);
     objects.manager->upgradePage = objects.page;
     auto& kinds = runtime.CreateObject("Upgrades", &root);
     AddKind<MajorUpgradeAddJellyAutoBuy>(runtime, kinds, objects);

@@ -29,9 +29,11 @@ struct MajorUpgradesObjects {
     AutoAddJelly* autoAddJelly = nullptr;
 };
 
-// Makes the manager with the seven upgrades and their rows (under `page`), the two page buttons'
-// logic, the Auto Click timer and the effects' connection. Rows and buttons have no look yet:
-// the scene builds it on the objects returned.
-MajorUpgradesObjects AddMajorUpgrades(Engine::Runtime& runtime, Engine::GameObject* parent);
+// Makes the manager with the seven upgrades and their rows (under `page`, or under a new page
+// object when none is given), the two page buttons' logic, the Auto Click timer and the effects'
+// connection, all under `parent`. Rows and buttons have no look yet: the scene builds it on the
+// objects returned.
+MajorUpgradesObjects AddMajorUpgrades(Engine::Runtime& runtime, Engine::GameObject* parent,
+                                      Engine::GameObject* page = nullptr);
 
 }  // namespace Game::MajorUpgrades
