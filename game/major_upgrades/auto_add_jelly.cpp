@@ -20,16 +20,19 @@ void AutoAddJelly::Start() {
 void AutoAddJelly::OnEnable() {
     GameEvents::OnMajorUpgradeUnlocked.AddListener(this, &AutoAddJelly::OnUpgradeChanged);
     GameEvents::OnMajorUpgradeUpgraded.AddListener(this, &AutoAddJelly::OnUpgradeChanged);
+    GameEvents::OnLevelCompleted.AddListener(this, &AutoAddJelly::OnLevelCompleted);
 }
 
 void AutoAddJelly::OnDisable() {
     GameEvents::OnMajorUpgradeUnlocked.RemoveListener(this, &AutoAddJelly::OnUpgradeChanged);
     GameEvents::OnMajorUpgradeUpgraded.RemoveListener(this, &AutoAddJelly::OnUpgradeChanged);
+    GameEvents::OnLevelCompleted.RemoveListener(this, &AutoAddJelly::OnLevelCompleted);
 }
 
 void AutoAddJelly::Update() {
     auto* autoBuy = MajorUpgradeAddJellyAutoBuy::Instance();
-    if (!autoBuy || !autoBuy->IsActivated() || !autoBuy->IsToggleEnabled()) return;
+    if (_levelCompleted || !autoBuy || !autoBuy->IsActivated() || !autoBuy->IsToggleEnabled())
+        return;
     _timer -= Engine::Time::deltaTime();
     if (_timer > 0.f) return;
     _timer = autoBuy->AutoBuyRate();

@@ -6,7 +6,8 @@
 namespace Game::MajorUpgrades {
 
 // Presses Add Jelly for the player every Auto Click period while that upgrade is bought and its
-// switch is on; the purchase has the button's own money and spacing checks.
+// switch is on, until the level is completed; the purchase has the button's own money and
+// spacing checks.
 class AutoAddJelly : public Engine::Component {
 public:
     float Timer() const { return _timer; }
@@ -19,8 +20,10 @@ protected:
 
 private:
     void OnUpgradeChanged(MajorUpgradeKey key);
+    void OnLevelCompleted() { _levelCompleted = true; }
 
     float _timer = 0.f;
+    bool _levelCompleted = false;  // the level's money is settled: no more purchases
 };
 
 }  // namespace Game::MajorUpgrades
