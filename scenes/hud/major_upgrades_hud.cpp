@@ -177,8 +177,11 @@ void BuildRow(GameObject& page, MU::MajorUpgradeItem& item, MU::MajorUpgradeKey 
         parts->pips[i] = &Rounded(row, "Pip" + std::to_string(i), pip, kPipOff, 4.f);
     }
     parts->value =
-        &B::Label(row, "Value", {{0.f, 0.f}, {0.f, 0.f}, {580.f, 34.f}, {200.f, 40.f}, {0.f, 0.5f}},
+        &B::Label(row, "Value", {{0.f, 0.f}, {0.f, 0.f}, {574.f, 34.f}, {196.f, 40.f}, {0.f, 0.5f}},
                   "", 30.f, kValueText, true, UI::TextAnchor::MiddleLeft);
+    parts->value->bestFit = true;  // "%-12.5 > %-15" must fit beside the pips
+    parts->value->bestFitMinSize = 14.f;
+    parts->value->bestFitMaxSize = 30.f;
 
     const B::Placement buttonPlace{{1.f, 0.5f}, {1.f, 0.5f}, {-130.f, 6.f}, {220.f, 110.f}};
     auto unlock = PopUpBuild::ClaimButton(row, "UnlockButton", buttonPlace, kUnlockColor,
