@@ -39,7 +39,8 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
         if (!gestures_.Busy()) {
             std::optional<Plan> shopping;
             if (!snapshot.popUp.open)
-                shopping = shopper_.Decide(ObserveUpgradePage(runtime), snapshot.time);
+                shopping = shopper_.Decide(ObserveUpgradePage(runtime), snapshot.time,
+                                           snapshot.agentCount * 4 >= snapshot.agentLimit * 3);
             Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot)
                         : shopping          ? *shopping
                                             : strategy_.Decide(snapshot);

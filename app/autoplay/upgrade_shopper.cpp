@@ -46,10 +46,12 @@ UpgradePageView ObserveUpgradePage(Engine::Runtime& rt) {
     return view;
 }
 
-std::optional<Plan> UpgradeShopper::Decide(const UpgradePageView& page, double time) {
+std::optional<Plan> UpgradeShopper::Decide(const UpgradePageView& page, double time,
+                                           bool areaWantsRoom) {
     if (!page.present) return std::nullopt;
     if (!page.open) {
-        if (!page.inGameButton || time - lastVisit_ < habits_.visitGap) return std::nullopt;
+        if (!page.inGameButton || areaWantsRoom || time - lastVisit_ < habits_.visitGap)
+            return std::nullopt;
         lastVisit_ = time;
         lastTap_ = time;
         ++visits_;

@@ -32,8 +32,10 @@ class UpgradeShopper {
 public:
     explicit UpgradeShopper(ShoppingHabits habits = {}) : habits_(habits) {}
 
-    // A tap on the page or its button, or nothing when the shopper has no business now.
-    std::optional<Plan> Decide(const UpgradePageView& page, double time);
+    // A tap on the page or its button, or nothing when the shopper has no business now. While
+    // the play area wants room the money is kept for the expansion: no visit starts.
+    std::optional<Plan> Decide(const UpgradePageView& page, double time,
+                               bool areaWantsRoom = false);
 
     int visits() const { return visits_; }
     int purchases() const { return purchases_; }

@@ -20,6 +20,7 @@ TEST(UpgradeShopperTest, VisitsWhenTheButtonShowsBuysWhatItCanThenClosesAndWaits
     EXPECT_FALSE(shopper.Decide(page, 1.0));  // nothing to buy: no business
 
     page.inGameButton = Engine::Vector2{100.f, 800.f};
+    EXPECT_FALSE(shopper.Decide(page, 1.5, true));  // the money goes to the expansion first
     EXPECT_EQ(TapPoint(shopper.Decide(page, 2.0)), (Engine::Vector2{100.f, 800.f}));
 
     page.open = true;
