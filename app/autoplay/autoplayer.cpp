@@ -37,13 +37,7 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
         if (snapshot.popUp.open && !popUpWasOpen_ && gestures_.Busy()) gestures_.Cancel(events_);
         popUpWasOpen_ = snapshot.popUp.open;
         if (!gestures_.Busy()) {
-            std::optional<Plan> shopping;
-            if (!snapshot.popUp.open)
-                shopping = shopper_.Decide(ObserveUpgradePage(runtime), snapshot.time,
-                                           snapshot.agentCount * 4 >= snapshot.agentLimit * 3);
-            Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot)
-                        : shopping          ? *shopping
-                                            : strategy_.Decide(snapshot);
+            Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot) : strategy_.Decide(snapshot);
             gestures_.Start(plan, snapshot.time);
         }
         gestures_.Step(snapshot, toScreen, events_);

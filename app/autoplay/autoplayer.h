@@ -6,7 +6,6 @@
 #include "app/autoplay/gesture_player.h"
 #include "app/autoplay/pop_up_answerer.h"
 #include "app/autoplay/strategy.h"
-#include "app/autoplay/upgrade_shopper.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/input/input.h"
 
@@ -29,13 +28,11 @@ public:
     const Strategy& strategy() const { return strategy_; }
     const GesturePlayer& gestures() const { return gestures_; }
     const PopUpAnswerer& popUps() const { return popUps_; }
-    const UpgradeShopper& shopper() const { return shopper_; }
 
 private:
     Strategy strategy_;
     GesturePlayer gestures_;
     PopUpAnswerer popUps_;
-    UpgradeShopper shopper_;
     Engine::WeakRef<const Game::AgentJobController> jobController_;
     bool wasInGame_ = false;
     bool popUpWasOpen_ = false;

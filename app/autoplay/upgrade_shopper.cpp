@@ -55,16 +55,25 @@ std::optional<Plan> UpgradeShopper::Decide(const UpgradePageView& page, double t
         lastVisit_ = time;
         lastTap_ = time;
         ++visits_;
+        tapsThisVisit_ = 0;
         return Plan{TapPlan{ButtonKind::PopUpAnswer, *page.inGameButton}};
     }
     // The page is sliding in, or a purchase was just made: look again in a moment.
-    if (!page.closeButton || time - lastTap_ < habits_.tapGap) return Plan{WaitPlan{0.1}};
+    if (!page.closeButton) {
+        // A page that never settles is left to the rest of play rather than waited on forever.
+        if (time - lastTap_ > habits_.slidePatience) return std::nullopt;
+        return Plan{WaitPlan{0.1}};
+    }
+    if (time - lastTap_ < habits_.tapGap) return Plan{WaitPlan{0.1}};
     lastTap_ = time;
-    if (!page.affordable.empty()) {
+    // A press that buys nothing (the button did not answer) is not repeated past the cap.
+    if (!page.affordable.empty() && tapsThisVisit_++ < habits_.tapsPerVisit) {
         ++purchases_;
         return Plan{TapPlan{ButtonKind::PopUpAnswer, page.affordable.front()}};
     }
     lastVisit_ = time;
+    // A close that did not close is not repeated: the rest of play goes on.
+    if (tapsThisVisit_ > habits_.tapsPerVisit + 2) return std::nullopt;
     return Plan{TapPlan{ButtonKind::PopUpAnswer, *page.closeButton}};
 }
 

@@ -24,8 +24,10 @@ struct UpgradePageView {
 UpgradePageView ObserveUpgradePage(Engine::Runtime& runtime);
 
 struct ShoppingHabits {
-    double visitGap = 30.0;  // seconds between two visits to the page, at least
-    double tapGap = 0.6;     // seconds between two presses on the page
+    double visitGap = 30.0;      // seconds between two visits to the page, at least
+    double tapGap = 0.6;         // seconds between two presses on the page
+    int tapsPerVisit = 8;        // purchases tried in one visit at most
+    double slidePatience = 4.0;  // seconds to wait for the page's close button to come
 };
 
 class UpgradeShopper {
@@ -46,6 +48,7 @@ private:
     double lastTap_ = -1e9;
     int visits_ = 0;
     int purchases_ = 0;
+    int tapsThisVisit_ = 0;
 };
 
 }  // namespace App::Autoplay
