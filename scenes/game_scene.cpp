@@ -25,6 +25,7 @@
 #include "scenes/art/pictures.h"
 #include "scenes/audio_objects.h"
 #include "scenes/hud/hud_builder.h"
+#include "scenes/hud/major_upgrades_hud.h"
 #include "scenes/hud/sell_multiplier_hud.h"
 #include "scenes/popups/feature_pop_ups.h"
 #include "scenes/popups/pop_up_canvas.h"
@@ -83,6 +84,7 @@ void Build(Runtime& rt) {
     BuildAudio(rt);
     BuildInGameHud(rt);
     BuildSellMultiplier(rt);
+    BuildMajorUpgrades(rt);
     BuildPopUpCanvas(
         rt,
         {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
