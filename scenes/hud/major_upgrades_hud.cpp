@@ -14,6 +14,7 @@
 #include "game/major_upgrades/major_upgrades_manager.h"
 #include "game/major_upgrades/major_upgrades_setup.h"
 #include "game/offers/popups/pop_up_claim_button.h"
+#include "game/ui/on_off/ui_on_off_controller.h"
 #include "game/ui/on_off/ui_on_off_object.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
@@ -278,6 +279,8 @@ void BuildMajorUpgrades(Runtime& rt) {
     MU::MajorUpgradeInGameButton* inGameButton = objects.inGameButton;
     inGameParts.button.onClickEvent.Add([inGameButton] { inGameButton->OpenPage(); });
     Hide(inGame);
+    // The page's own canvas hides its buttons under pop-ups and the settings, as the HUD does.
+    canvas.AddComponent<Game::UIOnOffController>();
 }
 
 }  // namespace Scenes
