@@ -18,6 +18,7 @@
 #include "game/economy/buttons/possibility_free_jelly_button.h"
 #include "game/economy/money/money_system.h"
 #include "game/economy/selling/sell_area_manager.h"
+#include "game/major_upgrades/major_upgrades_manager.h"
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/buttons/free_button.h"
 #include "game/ui/buttons/ui_button_extended_icon.h"
@@ -152,6 +153,16 @@ Snapshot Observe(Engine::Runtime& rt,
             see(&settings->audioButton->gameObject(), ButtonKind::SoundSwitch);
     }
     ObserveWheel(rt, s);
+    if (const auto* upgrades = Game::MajorUpgrades::MajorUpgradesManager::Instance()) {
+        s.upgradePageOpen = upgrades->IsUpgradeMenuOpened();
+        if (s.upgradePageOpen && upgrades->CloseButtonsInteractable() &&
+            !upgrades->closeButtons.empty())
+            if (auto centre = SeenAt(rt, upgrades->closeButtons.front())) {
+                ButtonView& b = s.button(ButtonKind::CloseUpgrades);
+                b.shown = b.interactable = true;
+                b.screen = *centre;
+            }
+    }
     s.videoPlaying = Engine::Services::RewardedVideoService::Instance().IsPlaying();
     Engine::WeakRef<const Game::AgentJobController> once;
     s.elevator = ObserveElevator(rt, jobController ? *jobController : once);

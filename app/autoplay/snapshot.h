@@ -87,6 +87,7 @@ enum class ButtonKind {
     CloseSettings,  // the cross that closes the settings panel
     OpenSettings,   // the gear in the corner
     SoundSwitch,    // the sound switch on the settings panel, once it has slid in
+    CloseUpgrades,  // the cross of the upgrade page
     SpinTheWheel,
     Count
 };
@@ -118,6 +119,8 @@ struct Snapshot {
     // The settings panel is open or opening over the play area; the player looks in now and
     // then and closes it when done.
     bool settingsOpen = false;
+    // The upgrade page is up over the play area (opened by a stray touch): the player closes it.
+    bool upgradePageOpen = false;
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 
     const ButtonView& button(ButtonKind kind) const { return buttons[static_cast<int>(kind)]; }

@@ -294,6 +294,11 @@ Plan Strategy::Decide(const Snapshot& s) {
     // cross closes it.
     if (auto tap = settings_.Next(s)) return *tap;
     if (s.settingsOpen) return idle;
+    // The upgrade page covers the play area; a stray touch may have opened it.
+    if (s.upgradePageOpen) {
+        if (auto tap = Tap(s, ButtonKind::CloseUpgrades)) return *tap;
+        return idle;
+    }
     if (s.button(ButtonKind::NextLevel).interactable)
         if (auto tap = Tap(s, ButtonKind::NextLevel)) return *tap;
     // The elevator rides only a while: what it wishes for goes in first. Without such a group,
