@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_data.h"
 #include "core/audio/audio_manager.h"
+#include "core/audio/audio_players.h"
 #include "core/audio/music_list.h"
 #include "core/audio/sounds/game_sounds_bank.h"
 #include "platform/audio/audio_system.h"
@@ -17,25 +18,9 @@ void MusicController::Awake() {
     _isInitialized = true;
     if (!audioManager) audioManager = gameObject().GetComponentInParent<AudioManager>();
     const float volume = (audioManager ? audioManager->masterVolume : 1.f) * controllerVolume;
-    auto& runtime = gameObject().runtime();
-    auto& clips = Engine::Audio::AudioSystem::Of(runtime).clips();
-    Sounds::RegisterGameSounds(clips);
-    auto damaged = [](const std::string& path, const std::string& why) {
-        Engine::Log::Error("Music list " + path + " cannot be read (" + why + "); it is skipped");
-    };
-    for (const auto& [path, asset] : runtime.resources().LoadAllData(MUSIC_FOLDER, damaged)) {
-        auto data = ReadMusicListData(asset, path, clips);
-        if (!data) continue;
-        if (_musicListsMap.count(data->listKey)) {
-            Engine::Log::Error("Music Double Key: " + data->listKey);
-            continue;
-        }
-        auto& child = runtime.CreateObject(data->listKey, &gameObject());
-        auto& list = child.AddComponent<MusicList>();
-        const std::string key = data->listKey;
-        list.Init(std::move(*data), audioMixerGroup, volume);
-        _musicListsMap[key] = &list;
-    }
+    CreatePlayers(gameObject(), MUSIC_FOLDER, "Music list",
+                  "Music Double Key: ", &ReadMusicListData, &MusicListData::listKey,
+                  audioMixerGroup, volume, _musicListsMap);
 }
 
 MusicList* MusicController::List(const std::string& key) const {

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_data.h"
 #include "core/audio/audio_manager.h"
+#include "core/audio/audio_players.h"
 #include "core/audio/sfx.h"
 #include "core/audio/sounds/game_sounds_bank.h"
 #include "platform/audio/audio_system.h"
@@ -17,25 +18,8 @@ void SFXController::Awake() {
     _isInitialized = true;
     if (!audioManager) audioManager = gameObject().GetComponentInParent<AudioManager>();
     const float volume = (audioManager ? audioManager->masterVolume : 1.f) * controllerVolume;
-    auto& runtime = gameObject().runtime();
-    auto& clips = Engine::Audio::AudioSystem::Of(runtime).clips();
-    Sounds::RegisterGameSounds(clips);
-    auto damaged = [](const std::string& path, const std::string& why) {
-        Engine::Log::Error("Sound effect " + path + " cannot be read (" + why + "); it is skipped");
-    };
-    for (const auto& [path, asset] : runtime.resources().LoadAllData(SFX_FOLDER, damaged)) {
-        auto data = ReadSFXData(asset, path, clips);
-        if (!data) continue;
-        if (_sfxMap.count(data->sfxKey)) {
-            Engine::Log::Error("SFX Double Key: " + data->sfxKey);
-            continue;
-        }
-        const std::string key = data->sfxKey;
-        auto& child = runtime.CreateObject(key, &gameObject());
-        auto& sfx = child.AddComponent<SFX>();
-        sfx.Init(std::move(*data), audioMixerGroup, volume);
-        _sfxMap[key] = &sfx;
-    }
+    CreatePlayers(gameObject(), SFX_FOLDER, "Sound effect", "SFX Double Key: ", &ReadSFXData,
+                  &SFXData::sfxKey, audioMixerGroup, volume, _sfxMap);
 }
 
 SFX* SFXController::Find(const std::string& key) const {
