@@ -76,6 +76,7 @@ struct ElevatorView {
 struct UpgradeOffer {
     std::optional<Engine::Vector2> at;
     double moneyCost = 0.0;
+    std::string kind;  // the upgrade's name, e.g. "AddJellyAutoBuy"
 };
 
 // The upgrade page and its buttons as the screen shows them (screen pixels).

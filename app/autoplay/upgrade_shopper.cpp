@@ -24,14 +24,28 @@ std::optional<Engine::Vector2> Centre(Engine::Runtime& rt, const Engine::GameObj
     return centre;
 }
 
-// The row's button of that name, where the screen shows it.
+// The row's button of that name, where the screen shows it: inside the list's visible part.
 std::optional<Engine::Vector2> RowButton(Engine::Runtime& rt,
                                          const Game::MajorUpgrades::MajorUpgradeItem& item,
                                          const std::string& name) {
-    for (auto* button : item.gameObject().GetComponentsInChildren<Game::PopUp::PopUpClaimButton>())
-        if (button->gameObject().name() == name && button->interactable)
-            return Centre(rt, button->gameObject());
+    const Engine::Transform* content = item.gameObject().transform().parent();
+    const Engine::Transform* list = content ? content->parent() : nullptr;
+    auto* listRect = list ? list->gameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
+    for (auto* button :
+         item.gameObject().GetComponentsInChildren<Game::PopUp::PopUpClaimButton>()) {
+        if (button->gameObject().name() != name || !button->interactable) continue;
+        const auto centre = Centre(rt, button->gameObject());
+        if (centre && listRect && !listRect->GetScreenRect().Contains(*centre)) return std::nullopt;
+        return centre;
+    }
     return std::nullopt;
+}
+
+// The rows are named after their upgrade: "MajorUpgradeItem_<kind>".
+std::string KindOf(const Game::MajorUpgrades::MajorUpgradeItem& item) {
+    const std::string& name = item.gameObject().name();
+    const auto cut = name.find('_');
+    return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
 }  // namespace
@@ -61,16 +75,20 @@ UpgradePageView ObserveUpgradePage(Engine::Runtime& rt) {
          canvas->GetComponentsInChildren<Game::MajorUpgrades::MajorUpgradeItem>(true)) {
         using Currency = Game::MajorUpgrades::MajorUpgradeItem::ControlState;
         if (!item->gameObject().activeSelf() || !item->CanPurchase()) continue;
-        if (item->WatchedCurrency() == Currency::Money)
-            view.offers.push_back({settled ? RowButton(rt, *item, "UnlockButton") : std::nullopt,
-                                   item->UnlockCost()});
-        else
-            view.offers.push_back({settled ? RowButton(rt, *item, "UpgradeButton") : std::nullopt});
+        const bool unlock = item->WatchedCurrency() == Currency::Money;
+        UpgradeOffer offer;
+        if (settled) offer.at = RowButton(rt, *item, unlock ? "UnlockButton" : "UpgradeButton");
+        offer.moneyCost = unlock ? item->UnlockCost() : 0.0;
+        offer.kind = KindOf(*item);
+        view.offers.push_back(std::move(offer));
     }
     return view;
 }
 
 bool UpgradeShopper::Wants(const Snapshot& s, const UpgradeOffer& offer) const {
+    if (std::find(habits_.passedOver.begin(), habits_.passedOver.end(), offer.kind) !=
+        habits_.passedOver.end())
+        return false;
     if (offer.moneyCost <= 0.0) return true;
     // An expansion the purse reaches now goes first.
     const ButtonView& expand = s.button(ButtonKind::AreaExpand);

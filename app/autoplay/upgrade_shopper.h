@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/autoplay/plan.h"
 #include "app/autoplay/snapshot.h"
@@ -23,6 +25,9 @@ struct ShoppingHabits {
     // money of an expansion the purse reaches now. Upgrades paid in diamonds are bought whenever
     // they can be.
     double unlockShare = 0.1;
+    // Upgrades the player leaves alone. Auto Click buys level-0 groups on its own timer, into
+    // the room the player keeps for its own pairs: the player places every jelly itself.
+    std::vector<std::string> passedOver{"AddJellyAutoBuy"};
 };
 
 class UpgradeShopper {

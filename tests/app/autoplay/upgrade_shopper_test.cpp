@@ -13,6 +13,15 @@ Engine::Vector2 TapPoint(const std::optional<Plan>& plan) {
                                                           : Engine::Vector2{-1.f, -1.f};
 }
 
+UpgradeOffer Offer(std::optional<Engine::Vector2> at, double moneyCost = 0.0,
+                   std::string kind = "CriticalSellChance") {
+    UpgradeOffer offer;
+    offer.at = at;
+    offer.moneyCost = moneyCost;
+    offer.kind = std::move(kind);
+    return offer;
+}
+
 Snapshot At(double time, UpgradePageView page, double money = 0.0) {
     Snapshot s;
     s.inGame = true;
@@ -29,7 +38,7 @@ TEST(UpgradeShopperTest, VisitsWhenTheButtonShowsBuysWhatItCanThenClosesAndWaits
     page.inGameButton = Engine::Vector2{100.f, 800.f};
     EXPECT_FALSE(shopper.Decide(At(1.0, page)));  // the button, but nothing offered: no visit
 
-    page.offers = {{std::nullopt, 0.0}, {std::nullopt, 0.0}};  // two diamond upgrades
+    page.offers = {UpgradeOffer{}, UpgradeOffer{}};  // two diamond upgrades
     EXPECT_EQ(TapPoint(shopper.Decide(At(2.0, page))), (Engine::Vector2{100.f, 800.f}));
 
     page.open = true;
@@ -39,10 +48,10 @@ TEST(UpgradeShopperTest, VisitsWhenTheButtonShowsBuysWhatItCanThenClosesAndWaits
     EXPECT_TRUE(std::holds_alternative<WaitPlan>(*sliding));
 
     page.closeButton = Engine::Vector2{500.f, 100.f};
-    page.offers = {{Engine::Vector2{400.f, 300.f}}, {Engine::Vector2{400.f, 500.f}}};
+    page.offers = {Offer(Engine::Vector2{400.f, 300.f}), Offer(Engine::Vector2{400.f, 500.f})};
     EXPECT_EQ(TapPoint(shopper.Decide(At(3.0, page))), (Engine::Vector2{400.f, 300.f}));
     EXPECT_TRUE(std::holds_alternative<WaitPlan>(*shopper.Decide(At(3.2, page))));  // between taps
-    page.offers = {{Engine::Vector2{400.f, 500.f}}};
+    page.offers = {Offer(Engine::Vector2{400.f, 500.f})};
     EXPECT_EQ(TapPoint(shopper.Decide(At(3.6, page))), (Engine::Vector2{400.f, 500.f}));
     page.offers.clear();
     EXPECT_EQ(TapPoint(shopper.Decide(At(4.2, page))), (Engine::Vector2{500.f, 100.f}));
@@ -51,7 +60,7 @@ TEST(UpgradeShopperTest, VisitsWhenTheButtonShowsBuysWhatItCanThenClosesAndWaits
     page.open = false;
     page.closeButton.reset();
     page.inGameButton = Engine::Vector2{100.f, 800.f};
-    page.offers = {{std::nullopt, 0.0}};
+    page.offers = {UpgradeOffer{}};
     EXPECT_FALSE(shopper.Decide(At(20.0, page)));  // too soon after the last visit
     EXPECT_TRUE(shopper.Decide(At(40.0, page)));
     EXPECT_EQ(shopper.visits(), 2);
@@ -65,7 +74,7 @@ TEST(UpgradeShopperTest, VisitsWhenTheButtonShowsBuysWhatItCanThenClosesAndWaits
 // the money the next expansion needs.
 TEST(UpgradeShopperTest, AnUnlockIsBoughtOnlyWhenThePurseCanSpareIt) {
     const UpgradeShopper shopper;  // a tenth of the purse
-    const UpgradeOffer unlock{std::nullopt, 1000.0};
+    const UpgradeOffer unlock = Offer(std::nullopt, 1000.0);
     struct Case {
         double money;
         bool expansionShown;
@@ -86,6 +95,8 @@ TEST(UpgradeShopperTest, AnUnlockIsBoughtOnlyWhenThePurseCanSpareIt) {
         s.button(ButtonKind::AreaExpand).interactable = c.expansionShown;
         EXPECT_EQ(shopper.Wants(s, unlock), c.wanted) << c.money << " " << c.expandCost;
         EXPECT_TRUE(shopper.Wants(s, UpgradeOffer{}));  // diamonds are spent whenever they can be
+        // Auto Click would buy into the room kept for the player's own pairs.
+        EXPECT_FALSE(shopper.Wants(s, Offer(std::nullopt, 0.0, "AddJellyAutoBuy")));
     }
 }
 
@@ -95,7 +106,7 @@ TEST(UpgradeShopperTest, OnThePageTheUnwantedUnlockIsSkipped) {
     UpgradePageView page;
     page.present = page.open = true;
     page.closeButton = Engine::Vector2{500.f, 100.f};
-    page.offers = {{Engine::Vector2{400.f, 300.f}, 6500.0}, {Engine::Vector2{400.f, 500.f}, 0.0}};
+    page.offers = {Offer(Engine::Vector2{400.f, 300.f}, 6500.0), Offer(Engine::Vector2{400.f, 500.f})};
     EXPECT_EQ(TapPoint(shopper.Decide(At(10.0, page, 20000.0))), (Engine::Vector2{400.f, 500.f}));
 }
 
