@@ -90,7 +90,7 @@ void ValueTableSystem::RefreshFromRemote(const RemoteSource& source) {
                 LOG_PREFIX, remoteKey, error));
             table = Table::TryParse(defaultText);  // checked when it was loaded
         }
-        TableMap.emplace(key, std::move(*table));
+        if (table) TableMap.emplace(key, std::move(*table));
     }
 }
 
