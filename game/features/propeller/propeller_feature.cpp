@@ -68,6 +68,19 @@ void Spread(AgentGroup& group, Engine::Vector2& centre, float& radius) {
                           Engine::Vector2::Distance(jelly->transform().GetPosition().XY(), centre));
 }
 
+// One line of the game's log per catch, so a run's log tells what the points did.
+std::string CatchLine(int index, int amount, bool offered) {
+    const std::string point = fmt::format("Propeller point {0} ({1})", index,
+                                          amount == 0 ? "0" : PropellerFeature::LabelText(amount));
+    if (index == PropellerFeature::POP_UP_POINT_INDEX && amount > 0)
+        return offered ? point + " caught a falling group: its groups are offered for a video"
+                       : point + " caught a falling group while its offer is up: nothing more";
+    if (amount > 0)
+        return fmt::format("{0} caught a falling group: {1} new group(s) given", point, amount);
+    if (amount < 0) return point + " caught a falling group: the group popped";
+    return point + " caught a falling group: nothing given";
+}
+
 }  // namespace
 
 // --- set-up
@@ -182,6 +195,7 @@ void PropellerFeature::UseMultiplier(AgentGroup& group, int index) {
         const bool lost = index == POP_UP_POINT_INDEX && !offered;
         effects->Caught(index, centre, radius, lost ? 0 : amount, offered, jelly);
     }
+    Engine::Log::Info(CatchLine(index, amount, offered));
     if (amount == 0) return;
     if (index == POP_UP_POINT_INDEX) {
         OpenPopUp(amount);
