@@ -29,11 +29,12 @@ constexpr float kHubSize = 1.15f;
 constexpr float kBadgeSize = 1.3f;
 constexpr float kFlashSize = 2.1f;
 constexpr float kLabelSize = 0.7f;
-constexpr float kVideoMarkSize = 0.56f;
+constexpr float kVideoMarkSize = 0.62f;
 
-// The arm passes under the falling jellies; the points and their labels stay over them.
-constexpr int kArmOrder = -4;
-constexpr int kHubOrder = -3;
+// The arm turns in front of the jellies, thin enough to leave them in sight; the points and
+// their labels sit on it.
+constexpr int kArmOrder = 36;
+constexpr int kHubOrder = 37;
 constexpr int kBadgeOrder = 40;
 constexpr int kFlashOrder = 41;
 constexpr int kLabelOrder = 42;
@@ -96,9 +97,15 @@ void BuildPoint(PropellerFeature& feature, PropellerCatchEffects& effects, GameO
     text.sortingOrder = kLabelOrder;
     feature.countTexts.push_back(&text);
     feature.countTransforms.push_back(&label.transform());
-    if (index == PropellerFeature::POP_UP_POINT_INDEX)
-        Picture(label, "VideoMark", {kBadgeSize * 0.36f, -kBadgeSize * 0.36f, 0.f},
-                {kVideoMarkSize, kVideoMarkSize}, Art::VideoIconTexture(rt), kLabelOrder + 1);
+    if (index == PropellerFeature::POP_UP_POINT_INDEX) {
+        // A small dark coin with the video camera on the badge's lower right.
+        const Vector3 at{kBadgeSize * 0.4f, -kBadgeSize * 0.4f, 0.f};
+        Picture(label, "VideoMarkBack", at, {kVideoMarkSize, kVideoMarkSize},
+                Art::PropellerBadge(rt), kLabelOrder + 1)
+            .color = Color::FromBytes(70, 170, 70);
+        Picture(label, "VideoMark", at, {kVideoMarkSize * 0.62f, kVideoMarkSize * 0.62f},
+                Art::VideoIconTexture(rt), kLabelOrder + 2);
+    }
 }
 
 }  // namespace

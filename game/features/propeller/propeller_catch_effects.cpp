@@ -124,6 +124,9 @@ void PropellerCatchEffects::Line(const std::string& words, Engine::Vector2 centr
         const float half = text->HalfWidth(words, true) * scale;
         const float left = bounds.min().x + half, right = bounds.max().x - half;
         at.x = left <= right ? std::clamp(at.x, left, right) : bounds.center.x;
+        // A group caught as it appears is high up: its line rises inside the tray, clear of
+        // the HUD above it.
+        at.y = std::min(at.y, bounds.max().y - 1.6f * scale);
     }
     // The bigger, longer form of the line, so a catch reads as clearly as a new level.
     text->Execute(words, at, color, true, scale);
