@@ -18,6 +18,7 @@
 #include "game/features/propeller/propeller_catch_effects.h"
 #include "game/offers/popups/features/propeller_feature_pop_up.h"
 #include "game/offers/popups/pop_up_manager.h"
+#include "platform/engine/log.h"
 #include "platform/render/text_renderer.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/rewarded_video_service.h"
@@ -179,6 +180,41 @@ TEST_F(PropellerGameTest, SwingsAlternateInDirectionWithAnglesFromTheRange) {
         EXPECT_LT(std::abs(swing), 270.f);
         EXPECT_EQ(swing, std::round(swing));
     }
+    // Switched off in the scene, the arm stops where it is.
+    feature.gameObject().SetActive(false);
+    EXPECT_FALSE(feature.IsSwinging());
+    const float stoppedAt = feature.PivotAngle();
+    game->Step(30);
+    EXPECT_EQ(feature.PivotAngle(), stoppedAt);
+}
+
+// Remote values the arm cannot swing with are replaced by the built-in ones, said in the log;
+// points the remote amounts leave out give nothing and show no label.
+TEST_F(PropellerGameTest, UnusableRemoteValuesFallBackAndMissingAmountsGiveNothing) {
+    Engine::Log::Capture log;
+    Start(3, R"({"propeller_feature_params":{"enabledLevels":[4],"turnValueMin":200,)"
+             R"("turnValueMax":100,"turnSpeedMin":0.0,"turnSpeedMax":7.0,"addAmounts":[3]}})");
+    PropellerFeature& feature = Feature();
+    ASSERT_TRUE(feature.IsPropellerActivated());
+    EXPECT_EQ(feature.Remote().turnValueMin, 90);
+    EXPECT_EQ(feature.Remote().turnValueMax, 270);
+    EXPECT_FLOAT_EQ(feature.Remote().turnSpeedMin, 4.f);
+    EXPECT_FLOAT_EQ(feature.Remote().turnSpeedMax, 7.f);
+    EXPECT_EQ(log.Errors().size(), 3u);
+    std::vector<std::string> labels;
+    for (auto* text : feature.countTexts) labels.push_back(text->text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"+3", "", "", ""}));
+    // The arm still swings.
+    const float first = feature.TargetAngle();
+    EXPECT_TRUE(game->StepUntil([&] { return feature.TargetAngle() != first; }, 10 * 60));
+    manager->DestroyAll();
+    game->Step();
+    AgentGroup& group = FallingGroup();
+    const std::vector<int> before = GroupIds();
+    feature.SetResults(group, 3);
+    game->Step();
+    EXPECT_EQ(GivenSince(before), 0);
+    EXPECT_FALSE(feature.IsPopUpOpened());
 }
 
 TEST_F(PropellerGameTest, OffItsLevelsThePropellerStaysHiddenAndReachesNothing) {
