@@ -1,6 +1,7 @@
 #include "game/offers/spin_the_wheel/spin_the_wheel_offer_pop_up.h"
 
 #include "game/offers/popups/no_thanks.h"
+#include "game/offers/popups/pop_up_manager.h"
 #include "game/offers/spin_the_wheel/spin_the_wheel_offer.h"
 #include "game/offers/spin_the_wheel/spin_the_wheel_offer_manager.h"
 #include "game/offers/spin_the_wheel/spinner.h"
@@ -98,7 +99,15 @@ void SpinTheWheelOfferPopUp::CloseClaimPopUp() {
     if (_currentWheelPiece) _currentWheelPiece->EndUpgrade();
     _currentWheelPiece = nullptr;
     _upgrading = false;
-    PopUpDone();
+    PopUp::PopUpManager* manager = PopUp::PopUpManager::Instance();
+    if (manager && manager->ActiveKey() != key) {
+        // A forced pop-up pushed the wheel aside during the upgrade: the prize is paid, so the
+        // wheel leaves the queue rather than coming back empty.
+        Close();
+        manager->Close(key);
+    } else {
+        PopUpDone();
+    }
     if (SpinTheWheelOffer* offer = SpinTheWheelOffer::Instance()) offer->PopUpDone();
 }
 

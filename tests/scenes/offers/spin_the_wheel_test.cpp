@@ -119,4 +119,34 @@ TEST(SpinTheWheelInGameTest, AFreeSpinLandsOnItsPieceAndAVideoUpgradeClimbsItsLa
     EXPECT_FALSE(popUps->IsAnyPopUpOpen());
 }
 
+// A forced pop-up that pushes the wheel aside while its prize is being upgraded: the prize is
+// paid once, and the wheel does not come back empty once the other pop-up is done.
+TEST(SpinTheWheelInGameTest, AWheelPushedAsideDuringItsUpgradeIsPaidOnceAndNotShownAgain) {
+    HeadlessGame game(7, kSoonWheel);
+    ASSERT_TRUE(game.StartLevel(30));
+    auto* popUps = PopUpManager::Instance();
+    auto* popUp = game.runtime().FindObjectOfType<SpinTheWheelOfferPopUp>(true);
+    ASSERT_TRUE(popUps && popUp && popUp->spinner);
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return popUps->ActiveKey() == PopUpKeys::SpinTheWheelOffer; }, 60 * 4));
+    ASSERT_TRUE(Tap(game, "ClaimButton"));
+    game.Step(60 * 5);
+    SpinTheWheelOfferWheelPiece* won = popUp->CurrentWheelPiece();
+    ASSERT_NE(won, nullptr);
+    ASSERT_TRUE(won->CanUpgrade()) << "every piece starts below its top";
+    const int level = won->Level();
+    ASSERT_TRUE(Tap(game, "RewardedButtonUpgrade"));
+    game.Step(20);
+    const Wealth before = Wealth::Now();
+    popUps->OpenPopUp(PopUpKeys::SellMultiplierSingle, true);
+    ASSERT_EQ(popUps->ActiveKey(), PopUpKeys::SellMultiplierSingle);
+    game.Step(60 * 6);
+    EXPECT_EQ(won->Level(), level + 1);
+    ExpectPaid(before, *won);
+    popUps->Close(PopUpKeys::SellMultiplierSingle);
+    game.Step(2);
+    EXPECT_FALSE(popUps->IsAnyPopUpOpen()) << "the wheel left the queue";
+    EXPECT_FALSE(popUp->gameObject().activeSelf());
+}
+
 }  // namespace
