@@ -6,6 +6,8 @@
 #include "game/offers/spin_the_wheel/spin_the_wheel_offer_pop_up.h"
 #include "game/offers/spin_the_wheel/spin_the_wheel_offer_wheel_piece.h"
 #include "platform/engine/random.h"
+#include "platform/engine/time.h"
+#include "platform/engine/time.h"
 #include "platform/tween/tweens.h"
 
 namespace Game::SpinTheWheel {
@@ -21,7 +23,13 @@ void Spinner::Turn(float degrees) {
     const int tick = int(std::floor((degrees + halfPieceAngle) / pieceAngle));
     if (tick != _lastTick) {
         _lastTick = tick;
-        KelvraCore::Audio::AudioController::PlaySFX(TICK_SFX);
+        // At full speed the pieces pass faster than clicks can be told apart: a buzz of one
+        // per frame would drown the slowing down, so the clicks are spaced out.
+        const double now = Engine::Time::unscaledTime();
+        if (now - _lastTickTime >= MIN_TICK_GAP) {
+            _lastTickTime = now;
+            KelvraCore::Audio::AudioController::PlaySFX(TICK_SFX);
+        }
     }
 }
 

@@ -15,6 +15,7 @@ class SpinTheWheelOfferWheelPiece;
 class Spinner : public Engine::Component {
 public:
     static constexpr const char* TICK_SFX = "PinTick";
+    static constexpr double MIN_TICK_GAP = 0.06;  // seconds between two clicks, at least
 
     Engine::Transform* spinner = nullptr;  // the turning disc
     Engine::GameObject* noThanksButton = nullptr;
@@ -41,6 +42,7 @@ private:
     SpinTheWheelOfferWheelPiece* _selectedPiece = nullptr;
     bool _isSpinning = false;
     int _lastTick = 0;
+    double _lastTickTime = -1.0;
     Engine::Tween _spinTween;
 };
 
