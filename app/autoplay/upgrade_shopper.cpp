@@ -90,6 +90,7 @@ bool UpgradeShopper::Wants(const Snapshot& s, const UpgradeOffer& offer) const {
         habits_.passedOver.end())
         return false;
     if (offer.moneyCost <= 0.0) return true;
+    if (s.level == unlockLevel_ && unlocksThisLevel_ >= habits_.unlocksPerLevel) return false;
     // An expansion the purse reaches now goes first.
     const ButtonView& expand = s.button(ButtonKind::AreaExpand);
     const bool expansionDue = expand.shown && expand.interactable && s.money >= s.expandCost;
@@ -127,6 +128,11 @@ std::optional<Plan> UpgradeShopper::Decide(const Snapshot& s) {
     // A press that buys nothing (the button did not answer) is not repeated past the cap.
     if (next != page.offers.end() && tapsThisVisit_++ < habits_.tapsPerVisit) {
         ++purchases_;
+        if (next->moneyCost > 0.0) {
+            if (s.level != unlockLevel_) unlocksThisLevel_ = 0;
+            unlockLevel_ = s.level;
+            ++unlocksThisLevel_;
+        }
         return Plan{TapPlan{ButtonKind::PopUpAnswer, *next->at}};
     }
     lastVisit_ = s.time;

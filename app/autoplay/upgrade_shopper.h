@@ -21,10 +21,11 @@ struct ShoppingHabits {
     int tapsPerVisit = 8;        // purchases tried in one visit at most
     double slidePatience = 4.0;  // seconds to wait for the page's close button to come
     // An unlock is paid in the level's money, which also buys the expansions and the next
-    // level: it is bought only when it costs at most this share of the purse, and never with the
-    // money of an expansion the purse reaches now. Upgrades paid in diamonds are bought whenever
-    // they can be.
-    double unlockShare = 0.1;
+    // level: one a level at most, when it costs at most this share of the purse, and never with
+    // the money of an expansion the purse reaches now. Upgrades paid in diamonds are bought
+    // whenever they can be.
+    double unlockShare = 0.25;
+    int unlocksPerLevel = 1;
     // Upgrades the player leaves alone. Auto Click buys level-0 groups on its own timer, into
     // the room the player keeps for its own pairs: the player places every jelly itself.
     std::vector<std::string> passedOver{"AddJellyAutoBuy"};
@@ -51,6 +52,8 @@ private:
     int visits_ = 0;
     int purchases_ = 0;
     int tapsThisVisit_ = 0;
+    int unlockLevel_ = -1;  // the level of the last unlock pressed
+    int unlocksThisLevel_ = 0;
 };
 
 }  // namespace App::Autoplay

@@ -34,22 +34,23 @@ std::vector<MajorUpgradeConfig> Build() {
     const std::vector<int32_t> seven{0, 30, 80, 160, 300, 500, 800};
     const std::vector<int32_t> eight{0, 25, 60, 120, 220, 380, 600, 900};
     const std::vector<int32_t> dear{0, 45, 120, 240, 450, 750};
-    // The unlocks are paid in the level's money, which also buys the area's first expansions
-    // (800 and up) and the way to the next level (30K in the first): the first unlock comes after
-    // the first expansion, and all seven cost about as much as the first level's last step.
+    // The unlocks are paid in the level's money, which also buys the area's expansions and the
+    // way to the next level (about 30K on every level): the first unlock comes after the first
+    // expansions, and the dearest is a fifth of the way to the next level, so a player who
+    // spends a share of each level's purse unlocks about one a level.
     return {
         // seconds between automatic purchases
         Make(K::AddJellyAutoBuy, 1500, {5.f, 4.f, 3.5f, 3.f, 2.5f, 2.f, 1.5f, 1.f}, eight),
         // percent
         Make(K::AddJellyFreeColoringChance, 1000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f},
              seven),
-        Make(K::AddJellyFreeLevelingChance, 3500, {2.f, 3.f, 4.f, 5.f, 6.5f, 8.f, 10.f}, seven),
-        Make(K::BonusDiamondChance, 6500, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
-        Make(K::CriticalSellChance, 2500, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
+        Make(K::AddJellyFreeLevelingChance, 3000, {2.f, 3.f, 4.f, 5.f, 6.5f, 8.f, 10.f}, seven),
+        Make(K::BonusDiamondChance, 5000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
+        Make(K::CriticalSellChance, 2000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f, 25.f}, seven),
         // times the sale's money
-        Make(K::CriticalSellMultiplier, 5000, {2.f, 2.5f, 3.f, 3.5f, 4.f, 5.f}, dear),
+        Make(K::CriticalSellMultiplier, 4000, {2.f, 2.5f, 3.f, 3.5f, 4.f, 5.f}, dear),
         // percent off the expansion price
-        Make(K::ExpandCostDiscount, 8000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f}, dear),
+        Make(K::ExpandCostDiscount, 6000, {5.f, 7.5f, 10.f, 12.5f, 15.f, 20.f}, dear),
     };
 }
 

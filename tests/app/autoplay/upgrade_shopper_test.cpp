@@ -73,7 +73,7 @@ TEST(UpgradeShopperTest, VisitsWhenTheButtonShowsBuysWhatItCanThenClosesAndWaits
 // Unlocks are paid in the level's money: only a small share of the purse goes on them, and never
 // the money the next expansion needs.
 TEST(UpgradeShopperTest, AnUnlockIsBoughtOnlyWhenThePurseCanSpareIt) {
-    const UpgradeShopper shopper;  // a tenth of the purse
+    const UpgradeShopper shopper;  // a quarter of the purse
     const UpgradeOffer unlock = Offer(std::nullopt, 1000.0);
     struct Case {
         double money;
@@ -81,8 +81,8 @@ TEST(UpgradeShopperTest, AnUnlockIsBoughtOnlyWhenThePurseCanSpareIt) {
         double expandCost;
         bool wanted;
     } cases[] = {
-        {9999.0, false, 0.0, false},      // more than a tenth
-        {10000.0, false, 0.0, true},      // exactly a tenth
+        {3999.0, false, 0.0, false},      // more than a quarter
+        {4000.0, false, 0.0, true},       // exactly a quarter
         {20000.0, true, 19500.0, false},  // the expansion it would put out of reach goes first
         {20000.0, true, 19000.0, true},
         {20000.0, true, 25000.0, true},  // an expansion still out of reach waits
@@ -100,14 +100,25 @@ TEST(UpgradeShopperTest, AnUnlockIsBoughtOnlyWhenThePurseCanSpareIt) {
     }
 }
 
-// On the open page an unlock the purse cannot spare is passed over for the next row.
+// On the open page an unlock the purse cannot spare is passed over for the next row, and after
+// one unlock the next waits for the next level.
 TEST(UpgradeShopperTest, OnThePageTheUnwantedUnlockIsSkipped) {
     UpgradeShopper shopper;
     UpgradePageView page;
     page.present = page.open = true;
     page.closeButton = Engine::Vector2{500.f, 100.f};
-    page.offers = {Offer(Engine::Vector2{400.f, 300.f}, 6500.0), Offer(Engine::Vector2{400.f, 500.f})};
-    EXPECT_EQ(TapPoint(shopper.Decide(At(10.0, page, 20000.0))), (Engine::Vector2{400.f, 500.f}));
+    page.offers = {Offer(Engine::Vector2{400.f, 100.f}, 1000.0)};
+    Snapshot first = At(5.0, page, 20000.0);
+    first.level = 2;
+    EXPECT_EQ(TapPoint(shopper.Decide(first)), (Engine::Vector2{400.f, 100.f}));
+    EXPECT_FALSE(shopper.Wants(first, page.offers[0]));
+    first.level = 3;
+    EXPECT_TRUE(shopper.Wants(first, page.offers[0]));
+    page.offers = {Offer(Engine::Vector2{400.f, 300.f}, 6500.0),
+                   Offer(Engine::Vector2{400.f, 500.f})};
+    Snapshot later = At(10.0, page, 20000.0);
+    later.level = 3;
+    EXPECT_EQ(TapPoint(shopper.Decide(later)), (Engine::Vector2{400.f, 500.f}));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(UpgradePageTest, BuyingTheDiscountOnThePageLowersTheExpansionPrice) {
     auto* area = Game::AreaExpandingManager::Instance();
     area->SetCurrentIndex(2);  // the next step costs 800
     MoneySystem::SetLevelCurrentMoney(0.0);
-    MoneySystem::Earn(8800.0, "test", true);
+    MoneySystem::Earn(6800.0, "test", true);
     Game::DiamondSystem::SetCurrent(0);
     Game::DiamondSystem::Earn(45, "test", true);
     game.Step();
