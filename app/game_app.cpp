@@ -12,6 +12,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"
 #include "platform/input/input_script.h"
+#include "platform/jobs/job_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
@@ -122,6 +123,8 @@ int RunGame(const CommandLine& cl) {
     if (!cl.report.empty() || !cl.samples.empty())
         recorder.emplace(Report::SampleOptions{cl.samples, cl.sampleSeconds});
 
+    // The jobs use at most this many threads for the whole run (results do not depend on it).
+    Engine::Jobs::JobSystem jobs(size_t(cl.threads));
     try {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));
         if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
