@@ -13,6 +13,7 @@
 #include "platform/host/host.h"
 #include "platform/input/input_script.h"
 #include "platform/jobs/job_system.h"
+#include "platform/jobs/worker_pool.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
@@ -142,6 +143,11 @@ int RunGame(const CommandLine& cl) {
         limits.frames = cl.frames;
         limits.seconds = cl.seconds;
         host.Run(runtime, limits);
+        const auto pool = Engine::Jobs::WorkerPool::Instance().stats();
+        Engine::Log::Info("Jobs: " + std::to_string(Engine::Jobs::ActiveThreadCount()) +
+                          " threads, " + std::to_string(pool.sharedLoops) +
+                          " loops shared with " + std::to_string(pool.workersWoken) +
+                          " worker wake-ups in all");
 
         // Read while the game's managers are still up: the quit notification takes them down.
         std::optional<Report::RunReport> report;

@@ -14,9 +14,9 @@ using Clock = std::chrono::steady_clock;
 using Nanoseconds = std::chrono::duration<double, std::nano>;
 
 // The least work a woken worker should get. Waking a sleeping thread and handing the loop over
-// costs some tens of microseconds of the machine's time; a share smaller than this costs more
-// CPU than it saves wall time.
-constexpr Nanoseconds kWorkerShare = std::chrono::microseconds(100);
+// costs some tens of microseconds of the machine's time, and the worker starts on cold caches;
+// a share smaller than this costs more CPU than it saves wall time.
+constexpr Nanoseconds kWorkerShare = std::chrono::microseconds(250);
 
 // What one index of each loop in the code cost last time (by the kind of its body), so that a
 // loop worth sharing is shared from its first chunk. Each calling thread keeps its own.
