@@ -50,29 +50,31 @@ void ParallelForImpl(size_t begin, size_t end, size_t grain,
     }
 
     const size_t indices = end - begin;
-    const auto start = Clock::now();
-    auto remember = [&](size_t helpers) {
-        // Wall time over the threads that took part: about what the work costs on one.
-        const Nanoseconds spent = Clock::now() - start;
-        double& perIndex = tNanosecondsPerIndex[body.kind()];
-        const double measured = spent.count() * double(helpers + 1) / double(indices);
+    double& perIndex = tNanosecondsPerIndex[body.kind()];
+    // Only this thread's own chunks are timed: a worker held up by a busy machine must not
+    // make the loop look dearer, or every frame would wake more of them.
+    auto remember = [&](Nanoseconds spent, size_t ranChunks) {
+        if (ranChunks == 0) return;
+        const double ranIndices = double(ranChunks) * double(indices) / double(chunks);
+        const double measured = spent.count() / ranIndices;
         perIndex = perIndex > 0 ? 0.5 * (perIndex + measured) : measured;
     };
     FunctionRef<void(size_t)> run(chunk);
     auto& pool = WorkerPool::Instance();
 
     // A loop known to be worth it is shared at once.
-    if (auto known = tNanosecondsPerIndex.find(body.kind()); known != tNanosecondsPerIndex.end())
-        if (size_t helpers =
-                HelpersFor(Nanoseconds(known->second * double(indices)), chunks, threads);
-            helpers > 0 && pool.Share(0, chunks, helpers, run)) {
-            remember(helpers);
-            return;
-        }
+    if (perIndex > 0)
+        if (size_t helpers = HelpersFor(Nanoseconds(perIndex * double(indices)), chunks, threads);
+            helpers > 0)
+            if (const auto share = pool.Run(0, chunks, helpers, run); share.ran) {
+                remember(share.ownTime, share.ownChunks);
+                return;
+            }
 
     // Otherwise the chunks run here, in order, for as long as what is left looks too small to
     // share; the first ones show what a chunk costs. Most of the game's loops never wake a
     // worker.
+    const auto start = Clock::now();
     size_t c = 0;
     while (c < chunks) {
         chunk(c);
@@ -83,12 +85,13 @@ void ParallelForImpl(size_t begin, size_t end, size_t grain,
         if (done < kWorkerShare / 4) continue;
         const Nanoseconds left = done * double(chunks - c) / double(c);
         const size_t helpers = HelpersFor(left, chunks - c, threads);
-        if (helpers > 0 && pool.Share(c, chunks, helpers, run)) {
-            remember(helpers);
+        if (helpers == 0) continue;
+        if (const auto share = pool.Run(c, chunks, helpers, run); share.ran) {
+            remember(done + share.ownTime, c + share.ownChunks);
             return;
         }
     }
-    remember(0);
+    remember(Clock::now() - start, chunks);
 }
 
 }  // namespace Engine::Jobs

@@ -116,11 +116,13 @@ bool WorkerPool::InsideLoop() {
     return tInsideLoop;
 }
 
-bool WorkerPool::Share(size_t first, size_t count, size_t helpers, FunctionRef<void(size_t)> body) {
+WorkerPool::Share WorkerPool::Run(size_t first, size_t count, size_t helpers,
+                                  FunctionRef<void(size_t)> body) {
     State& s = *state_;
     std::unique_lock owner(s.owner, std::try_to_lock);
-    if (!owner) return false;
-    if (first >= count) return true;
+    if (!owner) return {};
+    Share share{true};
+    if (first >= count) return share;
 
     while (s.threads.size() < helpers) s.threads.emplace_back([&s] { s.WorkerMain(); });
 
@@ -135,7 +137,10 @@ bool WorkerPool::Share(size_t first, size_t count, size_t helpers, FunctionRef<v
     for (size_t i = 0; i < helpers; ++i) s.wake.notify_one();
     {
         InsideLoopScope scope;
-        State::Finish(loop, loop.Work());
+        const auto start = std::chrono::steady_clock::now();
+        share.ownChunks = loop.Work();
+        share.ownTime = std::chrono::steady_clock::now() - start;
+        State::Finish(loop, share.ownChunks);
     }
 
     const size_t total = count - first;
@@ -153,7 +158,7 @@ bool WorkerPool::Share(size_t first, size_t count, size_t helpers, FunctionRef<v
         s.inside.wait(n, std::memory_order_acquire);
 
     if (loop.error) std::rethrow_exception(loop.error);
-    return true;
+    return share;
 }
 
 }  // namespace Engine::Jobs

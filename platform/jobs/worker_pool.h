@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,19 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
     ~WorkerPool();
 
+    // What the calling thread did itself in a shared loop: its own chunks and the time they took
+    // (the workers' time is theirs: a worker waiting for a core must not make chunks look dear).
+    struct Share {
+        bool ran = false;  // false: the pool was taken and nothing ran
+        size_t ownChunks = 0;
+        std::chrono::nanoseconds ownTime{};
+    };
+
     // Runs body(chunk) for every chunk in [first, count) with up to `helpers` workers beside the
     // calling thread, and returns once all have run. After an exception no further chunk starts;
-    // the first exception is rethrown here. Returns false, running nothing, when the pool is
-    // taken (the caller then runs the chunks itself).
-    bool Share(size_t first, size_t count, size_t helpers, FunctionRef<void(size_t)> body);
+    // the first exception is rethrown here. Runs nothing when the pool is taken (the caller then
+    // runs the chunks itself).
+    Share Run(size_t first, size_t count, size_t helpers, FunctionRef<void(size_t)> body);
 
     // Loops handed to the pool so far, and the workers they woke in all.
     struct Stats {
