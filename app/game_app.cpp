@@ -145,9 +145,8 @@ int RunGame(const CommandLine& cl) {
         host.Run(runtime, limits);
         const auto pool = Engine::Jobs::WorkerPool::Instance().stats();
         Engine::Log::Info("Jobs: " + std::to_string(Engine::Jobs::ActiveThreadCount()) +
-                          " threads, " + std::to_string(pool.sharedLoops) +
-                          " loops shared with " + std::to_string(pool.workersWoken) +
-                          " worker wake-ups in all");
+                          " threads, " + std::to_string(pool.sharedLoops) + " loops shared with " +
+                          std::to_string(pool.workersWoken) + " worker wake-ups in all");
 
         // Read while the game's managers are still up: the quit notification takes them down.
         std::optional<Report::RunReport> report;
