@@ -66,6 +66,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Write the game's mixed sound to this WAV file instead of a sound card");
     app.add_option("--samples", cl.samples,
                    "Write memory, object count and frame time as JSON lines to this file");
+    app.add_option("--threads", cl.threads,
+                   "Threads for the parallel jobs, this one included (0: every core)")
+        ->check(CLI::Range(0, 1024));
     app.add_option("--sample-seconds", cl.sampleSeconds, "Game time between two samples (60)")
         ->check(CLI::Range(1.0, 86400.0));
 

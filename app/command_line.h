@@ -29,6 +29,7 @@ struct CommandLine {
     std::string audioOut;       // the mixed sound as a 16-bit WAV file instead of a sound card
     std::string samples;        // a JSON line of memory, objects and frame time every so often
     double sampleSeconds = 60;  // of game time between two samples
+    int threads = 0;            // for the parallel jobs; 0: every core
 };
 
 struct ParseResult {

@@ -12,6 +12,8 @@
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"
 #include "platform/input/input_script.h"
+#include "platform/jobs/job_system.h"
+#include "platform/jobs/worker_pool.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
@@ -122,6 +124,8 @@ int RunGame(const CommandLine& cl) {
     if (!cl.report.empty() || !cl.samples.empty())
         recorder.emplace(Report::SampleOptions{cl.samples, cl.sampleSeconds});
 
+    // The jobs use at most this many threads for the whole run (results do not depend on it).
+    Engine::Jobs::JobSystem jobs(size_t(cl.threads));
     try {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));
         if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
@@ -139,6 +143,10 @@ int RunGame(const CommandLine& cl) {
         limits.frames = cl.frames;
         limits.seconds = cl.seconds;
         host.Run(runtime, limits);
+        const auto pool = Engine::Jobs::WorkerPool::Instance().stats();
+        Engine::Log::Info("Jobs: " + std::to_string(Engine::Jobs::ActiveThreadCount()) +
+                          " threads, " + std::to_string(pool.sharedLoops) + " loops shared with " +
+                          std::to_string(pool.workersWoken) + " worker wake-ups in all");
 
         // Read while the game's managers are still up: the quit notification takes them down.
         std::optional<Report::RunReport> report;

@@ -1,7 +1,9 @@
 // The jelly movement jobs of one frame for the developer benchmark scenes and large crowds:
 // the plain all-pairs reference on one thread against the game's jobs (pairs worked out once,
 // neighbours from the grid) on one thread and on all threads. Positions stay put (the physics is
-// not part of this measurement). A table at the end gives the ratios to the reference.
+// not part of this measurement). A table at the end gives the ratios to the reference. The runs
+// on two and on all threads report their wall time and the CPU time of the whole process, and
+// how many workers each frame woke: loops too small to share run on the calling thread.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "game/agents/jobs/agent_main_job_setup.h"
 #include "platform/jobs/job_system.h"
 #include "platform/jobs/parallel_for.h"
+#include "platform/jobs/worker_pool.h"
 #include "ratio_table.h"
 
 namespace {
@@ -117,6 +120,7 @@ void Jobs(benchmark::State& state, size_t threads) {
     Engine::Jobs::JobSystem jobs(threads);
     ExternalGrid grid;
     const float range = AgentMainJob::ExternalRange(Tuning());
+    const auto before = Engine::Jobs::WorkerPool::Instance().stats();
     for (auto _ : state) {
         grid.Build(scene.all, range);
         Engine::Jobs::ParallelFor(0, scene.groups.size(), 1, [&](size_t g) {
@@ -127,10 +131,16 @@ void Jobs(benchmark::State& state, size_t threads) {
     }
     state.counters["jellies"] = double(scene.all.size());
     state.counters["threads"] = double(Engine::Jobs::ActiveThreadCount());
+    const auto after = Engine::Jobs::WorkerPool::Instance().stats();
+    state.counters["woken"] = benchmark::Counter(double(after.workersWoken - before.workersWoken),
+                                                 benchmark::Counter::kAvgIterations);
 }
 
 void JobsOneThread(benchmark::State& state) {
     Jobs(state, 1);
+}
+void JobsTwoThreads(benchmark::State& state) {
+    Jobs(state, 2);
 }
 void JobsAllThreads(benchmark::State& state) {
     Jobs(state, 0);
@@ -145,12 +155,14 @@ void Scenes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(JobsReference)->Apply(Scenes);
 BENCHMARK(JobsOneThread)->Apply(Scenes);
-BENCHMARK(JobsAllThreads)->Apply(Scenes)->UseRealTime();
+BENCHMARK(JobsTwoThreads)->Apply(Scenes)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(JobsAllThreads)->Apply(Scenes)->UseRealTime()->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioTableReporter table("Movement jobs", "JobsReference", {"JobsOneThread", "JobsAllThreads"});
+    RatioTableReporter table("Movement jobs", "JobsReference",
+                             {"JobsOneThread", "JobsTwoThreads", "JobsAllThreads"});
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;

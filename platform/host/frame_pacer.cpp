@@ -19,15 +19,20 @@ FramePacer::Clock::duration FramePacer::Interval(int targetFps, bool vsync, bool
     return interval;
 }
 
-void FramePacer::Wait(Clock::duration interval) {
+FramePacer::Clock::time_point FramePacer::Next(Clock::duration interval) {
     if (interval <= Clock::duration::zero()) {
         next_ = {};
-        return;
+        return {};
     }
     const auto now = Clock::now();
     if (next_ == Clock::time_point{} || now > next_ + interval) next_ = now;
     next_ += interval;
-    std::this_thread::sleep_until(next_);
+    return next_;
+}
+
+void FramePacer::Wait(Clock::duration interval) {
+    if (const auto due = Next(interval); due != Clock::time_point{})
+        std::this_thread::sleep_until(due);
 }
 
 }  // namespace Engine

@@ -17,6 +17,10 @@ public:
     // Sleeps until the next frame is due. After a slow frame it starts counting afresh rather
     // than rushing to catch up.
     void Wait(Clock::duration interval);
+    // The time the next frame is due, counted on from the last one (zero interval: none).
+    Clock::time_point Next(Clock::duration interval);
+    // Counts afresh from the next frame on: after a wait cut short by input.
+    void Restart() { next_ = {}; }
 
 private:
     Clock::time_point next_{};

@@ -1,15 +1,63 @@
 #include "platform/host/host.h"
 
 #include <chrono>
+#include <cstdio>
 
+#include "platform/engine/log.h"
 #include "platform/host/detail/host_impl.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/host/idle_pacer.h"
+#include "platform/input/input.h"
 #include "platform/render/render_system.h"
 
 namespace Engine {
 namespace {
 
 constexpr float kHeadlessStep = 1.f / 60.f;
+
+using Clock = std::chrono::steady_clock;
+
+bool Touching(const Runtime& runtime) {
+    // Fingers from any source count as play: an input script or the built-in player too.
+    const auto* input = runtime.GetSystem<InputService>();
+    return input && input->touchCount() > 0;
+}
+
+// Says in the log when the window slows down for want of input and how few frames it drew
+// meanwhile, so the saving can be read from a run.
+class IdleLog {
+public:
+    void Frame(IdlePacer::Mode mode, Clock::time_point now) {
+        const bool idle = mode != IdlePacer::Mode::Active;
+        if (idle && !idle_) {
+            idle_ = true;
+            since_ = now;
+            frames_ = 0;
+            Log::Info("Frame pacing: idle, no input for 5 s");
+            return;
+        }
+        if (idle) ++frames_;
+        if (!idle && idle_) Summary(now, "awake");
+    }
+    void Stop(Clock::time_point now) {
+        if (idle_) Summary(now, "stopped");
+    }
+
+private:
+    void Summary(Clock::time_point now, const char* what) {
+        idle_ = false;
+        const double seconds = std::chrono::duration<double>(now - since_).count();
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Frame pacing: %s after %.1f s idle, %ld frames meanwhile (%.1f a second)",
+                      what, seconds, frames_, seconds > 0 ? double(frames_) / seconds : 0.0);
+        Log::Info(line);
+    }
+
+    bool idle_ = false;
+    Clock::time_point since_{};
+    long frames_ = 0;
+};
 
 }  // namespace
 
@@ -69,7 +117,14 @@ RenderSystem& Host::Attach(Runtime& runtime) {
     impl_->SyncDisplay(runtime);
     RenderSystem* system = runtime.GetSystem<RenderSystem>();
     if (!system) system = &runtime.AddSystem(std::make_unique<RenderSystem>());
-    system->SetRenderer(*impl_->renderer);
+    if (headless()) {
+        system->SetRenderer(*impl_->renderer);
+    } else {
+        // A window watches what is drawn so that it can slow down while nothing changes.
+        if (!impl_->fingerprint)
+            impl_->fingerprint = std::make_unique<FrameFingerprint>(*impl_->renderer);
+        system->SetRenderer(*impl_->fingerprint);
+    }
     return *system;
 }
 
@@ -82,7 +137,6 @@ void Host::Impl::SyncDisplay(Runtime& runtime) const {
 }
 
 RunResult Host::Run(Runtime& runtime, const RunLimits& limits) {
-    using Clock = std::chrono::steady_clock;
     TimeState& time = runtime.time();
     if (limits.fixedStep) {
         time.fixedStepMode = true;
@@ -98,13 +152,22 @@ RunResult Host::Run(Runtime& runtime, const RunLimits& limits) {
     long frames = 0;
     FramePacer pacer;
     auto last = Clock::now();
+    // Only a window running in real time slows down when idle: a fixed step must keep its
+    // frames, and headless runs are not paced at all.
+    const bool paceIdle = !headless() && !time.fixedStepMode && impl_->fingerprint;
+    IdlePacer idle(last);
+    IdleLog idleLog;
+    auto stop = [&](StopReason reason) {
+        if (paceIdle) idleLog.Stop(Clock::now());
+        return RunResult{reason, frames};
+    };
     for (;;) {
         PumpEvents(runtime);
-        if (runtime.quitRequested()) return {StopReason::QuitRequested, frames};
-        if (limits.frames && frames >= *limits.frames) return {StopReason::FrameLimit, frames};
+        if (runtime.quitRequested()) return stop(StopReason::QuitRequested);
+        if (limits.frames && frames >= *limits.frames) return stop(StopReason::FrameLimit);
         // The epsilon absorbs the float step summed in double (60 x 1/60 is not exactly 1).
         if (limits.seconds && time.time - startTime >= *limits.seconds - 1e-6)
-            return {StopReason::TimeLimit, frames};
+            return stop(StopReason::TimeLimit);
 
         const auto now = Clock::now();
         const float realDt = std::chrono::duration<float>(now - last).count();
@@ -114,9 +177,23 @@ RunResult Host::Run(Runtime& runtime, const RunLimits& limits) {
         runtime.Step(realDt, draw);
         ++frames;
 
-        if (!headless())
-            pacer.Wait(FramePacer::Interval(runtime.targetFrameRate(), impl_->renderer->vsync(),
-                                            impl_->minimized || impl_->inBackground));
+        if (headless()) continue;
+        auto interval = FramePacer::Interval(runtime.targetFrameRate(), impl_->renderer->vsync(),
+                                             impl_->minimized || impl_->inBackground);
+        if (paceIdle) {
+            const auto stepped = Clock::now();
+            if (std::exchange(impl_->playerActed, false) || Touching(runtime))
+                idle.OnInput(stepped);
+            idle.OnFrame(stepped, impl_->fingerprint->lastFrameChanged());
+            idleLog.Frame(idle.mode(), stepped);
+            if (idle.mode() != IdlePacer::Mode::Active) {
+                // Idle waits end at once when the player acts.
+                if (impl_->WaitForPlayer(pacer.Next(idle.Interval(interval)), *this, runtime))
+                    pacer.Restart();
+                continue;
+            }
+        }
+        pacer.Wait(interval);
     }
 }
 

@@ -22,6 +22,20 @@ void Host::PumpEvents(Runtime& runtime) {
     while (SDL_PollEvent(&event)) impl_->HandleEvent(event, runtime);
 }
 
+bool Host::Impl::WaitForPlayer(std::chrono::steady_clock::time_point due, Host& host,
+                               Runtime& runtime) {
+    using namespace std::chrono;
+    for (;;) {
+        const auto left = due - steady_clock::now();
+        if (left <= steady_clock::duration::zero()) return false;
+        // Rounded up: waking a little late is harmless, waking early would spin.
+        const int ms = int(ceil<milliseconds>(left).count());
+        if (SDL_WaitEventTimeout(nullptr, ms) != 1) continue;
+        host.PumpEvents(runtime);  // a hovering mouse wakes the wait too, but is no input
+        if (playerActed || runtime.quitRequested()) return true;
+    }
+}
+
 Vector2 Host::Impl::MouseToScreen(int x, int y) const {
     // Mouse positions are in window points; with high DPI the picture has more pixels.
     int pointsW = 0, pointsH = 0;
@@ -79,6 +93,7 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             inBackground = false;
+            playerActed = true;
             UpdatePause(runtime);
             break;
 
@@ -88,6 +103,7 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
                     runtime.RequestQuit();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    playerActed = true;
                     SetFocus(true, runtime);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -99,10 +115,16 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     minimized = false;
+                    playerActed = true;
                     UpdatePause(runtime);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     SyncDisplay(runtime);
+                    [[fallthrough]];
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window needs its picture again, whether or not the game changed it.
+                    if (fingerprint) fingerprint->Invalidate();
+                    playerActed = true;
                     break;
                 default:
                     break;
@@ -113,11 +135,13 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown = true;
+            playerActed = true;
             SDL_CaptureMouse(SDL_TRUE);  // keep the drag when it leaves the window
             InputOf(runtime).Queue({PointerAction::Down, MouseToScreen(e.button.x, e.button.y), 0});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+            playerActed = true;
             InputOf(runtime).Queue({PointerAction::Move, MouseToScreen(e.motion.x, e.motion.y), 0});
             break;
         case SDL_MOUSEBUTTONUP:
@@ -125,17 +149,20 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
                 !mouseDown)
                 break;
             mouseDown = false;
+            playerActed = true;
             SDL_CaptureMouse(SDL_FALSE);
             InputOf(runtime).Queue({PointerAction::Up, MouseToScreen(e.button.x, e.button.y), 0});
             break;
 
         case SDL_FINGERDOWN: {
+            playerActed = true;
             int id = fingers.Press({e.tfinger.touchId, e.tfinger.fingerId});
             InputOf(runtime).Queue(
                 {PointerAction::Down, TouchToScreen(e.tfinger.x, e.tfinger.y), id});
             break;
         }
         case SDL_FINGERMOTION: {
+            playerActed = true;
             int id = fingers.Find({e.tfinger.touchId, e.tfinger.fingerId});
             if (id >= 0)
                 InputOf(runtime).Queue(
@@ -143,12 +170,18 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
             break;
         }
         case SDL_FINGERUP: {
+            playerActed = true;
             int id = fingers.Release({e.tfinger.touchId, e.tfinger.fingerId});
             if (id >= 0)
                 InputOf(runtime).Queue(
                     {PointerAction::Up, TouchToScreen(e.tfinger.x, e.tfinger.y), id});
             break;
         }
+
+        case SDL_KEYDOWN:
+        case SDL_MOUSEWHEEL:
+            playerActed = true;
+            break;
 
         case SDL_RENDER_DEVICE_RESET:
             Log::Error("The graphics device was reset; textures are lost");

@@ -33,6 +33,10 @@ public:
 
     R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
 
+    // The same for every reference to callables of one type: for a lambda, its place in the
+    // code (the parallel loops remember what a chunk of each loop costs by it).
+    const void* kind() const { return reinterpret_cast<const void*>(call_); }
+
 private:
     void* object_;
     R (*call_)(void*, Args...);

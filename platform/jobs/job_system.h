@@ -13,7 +13,7 @@ size_t HardwareThreadCount();
 
 // Sets how many threads the parallel loops use while it lives. The application keeps one for
 // its whole run; a benchmark or a test may hold its own for a while. The limit is process-wide
-// (the task scheduler has one pool); when several job systems live at once the smallest limit
+// (there is one worker pool); when several job systems live at once the smallest limit
 // applies. A count of 1 makes every loop run inline on the calling thread, which single-thread
 // benchmarks and deterministic tests use.
 class JobSystem {

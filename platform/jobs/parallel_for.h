@@ -15,7 +15,10 @@
 namespace Engine::Jobs {
 
 // Splits [begin, end) into chunks of about `grain` indices and calls body(chunkBegin,
-// chunkEnd) for each chunk, in parallel. Every index is in exactly one chunk. With one thread
+// chunkEnd) for each chunk, in parallel when that pays: a loop whose work is small next to the
+// cost of waking a worker runs on the calling thread, and a larger one wakes only as many
+// workers as it can keep busy (it learns what each loop in the code costs as it goes). Every
+// index is in exactly one chunk. With one thread
 // (JobSystem::SetThreadCount(1)) the chunks run inline, in ascending order. An exception from
 // the body stops the loop and is rethrown here. Nested loops are allowed.
 void ParallelForImpl(size_t begin, size_t end, size_t grain,

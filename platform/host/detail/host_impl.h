@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/engine/runtime.h"
 #include "platform/host/finger_slots.h"
+#include "platform/host/frame_fingerprint.h"
 #include "platform/host/host.h"
 #include "platform/host/quit_signal.h"
 #include "platform/render/detail/sdl_handles.h"
@@ -24,6 +27,8 @@ struct Host::Impl {
     SdlVideoSession video;  // declared first: torn down last
     Sdl::WindowPtr window;
     std::unique_ptr<SdlRenderer> renderer;
+    // What the game draws with in a window: the renderer, watched for frames that change.
+    std::unique_ptr<FrameFingerprint> fingerprint;
     QuitSignalHandlers signals;
 
     FingerSlots fingers;
@@ -32,10 +37,14 @@ struct Host::Impl {
     bool minimized = false;
     bool inBackground = false;
     bool pauseNotified = false;
+    bool playerActed = false;  // since the pacer last looked: a touch, a click, the window shown
 
     std::string OpenWindow();  // the error, or empty
     void SyncDisplay(Runtime& runtime) const;
     void HandleEvent(const SDL_Event& event, Runtime& runtime);
+    // Waits for events until `due`; true as soon as one of them is the player acting (or a
+    // request to quit), false when the time is up.
+    bool WaitForPlayer(std::chrono::steady_clock::time_point due, Host& host, Runtime& runtime);
     void SetFocus(bool focus, Runtime& runtime);
     void UpdatePause(Runtime& runtime);
     void CancelPointers(Runtime& runtime);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -14,16 +15,30 @@
 #include <vector>
 
 #include "platform/jobs/job_system.h"
+#include "platform/jobs/worker_pool.h"
 
 namespace {
 
 using Engine::Jobs::JobSystem;
 using Engine::Jobs::ParallelFor;
 
-// The thread counts every behaviour is checked under: inline, and the whole machine.
+// The thread counts every behaviour is checked under: inline, two, eight, the whole machine.
 std::vector<size_t> ThreadCounts() {
-    size_t all = Engine::Jobs::HardwareThreadCount();
-    return all > 1 ? std::vector<size_t>{1, all} : std::vector<size_t>{1};
+    std::vector<size_t> counts{1};
+    for (size_t n : {size_t(2), size_t(8), Engine::Jobs::HardwareThreadCount()})
+        if (n > counts.back() && n <= Engine::Jobs::HardwareThreadCount()) counts.push_back(n);
+    return counts;
+}
+
+Engine::Jobs::WorkerPool::Stats PoolStats() {
+    return Engine::Jobs::WorkerPool::Instance().stats();
+}
+
+// Work that takes about this long, whatever the machine: enough to be worth a worker.
+void Busy(std::chrono::microseconds length) {
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until) {
+    }
 }
 
 struct RangeCase {
@@ -109,12 +124,62 @@ std::vector<float> GroupJobs(size_t groups, size_t perGroup, bool parallel) {
     return out;
 }
 
-TEST(ParallelForTest, ResultsAreTheSameWithOneThreadAndWithAll) {
+TEST(ParallelForTest, ResultsAreTheSameForEveryThreadCount) {
     const std::vector<float> reference = GroupJobs(24, 40, false);
     for (size_t threads : ThreadCounts()) {
         SCOPED_TRACE(threads);
         JobSystem jobs(threads);
+        const auto before = PoolStats();
         EXPECT_EQ(GroupJobs(24, 40, true), reference);  // bit for bit
+        // Work this large is shared, so the comparison covers the workers too.
+        if (threads > 1) {
+            EXPECT_GT(PoolStats().sharedLoops, before.sharedLoops);
+        }
+    }
+}
+
+TEST(ParallelForTest, SmallLoopsRunOnTheCallingThreadWithoutWakingWorkers) {
+    JobSystem jobs(0);
+    const auto before = PoolStats();
+    const auto caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    std::vector<int> squares(500);
+    for (int round = 0; round < 50; ++round)  // fifty frames' worth of small loops
+        ParallelFor(0, squares.size(), 1, [&](size_t i) {
+            squares[i] = int(i * i);
+            elsewhere |= std::this_thread::get_id() != caller;
+        });
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(PoolStats().workersWoken, before.workersWoken);
+    EXPECT_EQ(squares[499], 499 * 499);
+}
+
+TEST(ParallelForTest, WakesNoMoreWorkersThanChunksOrThreadsAllow) {
+    if (Engine::Jobs::HardwareThreadCount() < 3) GTEST_SKIP() << "needs three cores";
+    struct Case {
+        size_t threads, chunks, most;  // at most `most` workers beside the caller
+    };
+    // Two rounds of each: the first learns what a chunk costs (two chunks cannot be shared
+    // before one has run), the second is shared from its first chunk.
+    for (Case c : {Case{0, 3, 2}, Case{2, 16, 1}, Case{0, 2, 1}, Case{8, 40, 7}}) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(testing::Message()
+                         << c.threads << " threads, " << c.chunks << " chunks, round " << round);
+            JobSystem jobs(c.threads);
+            const auto before = PoolStats();
+            std::vector<std::atomic<int>> visits(c.chunks);
+            ParallelFor(0, c.chunks, 1, [&](size_t i) {
+                Busy(std::chrono::milliseconds(1));
+                visits[i].fetch_add(1);
+            });
+            const auto after = PoolStats();
+            if (round == 1 || c.chunks > 2) {
+                EXPECT_EQ(after.sharedLoops, before.sharedLoops + 1);
+                EXPECT_GE(after.workersWoken, before.workersWoken + 1);
+            }
+            EXPECT_LE(after.workersWoken, before.workersWoken + c.most);
+            for (auto& v : visits) EXPECT_EQ(v.load(), 1);
+        }
     }
 }
 
@@ -155,6 +220,12 @@ TEST(ParallelForTest, AnExceptionFromTheBodyReachesTheCaller) {
             if (i == 777) throw std::runtime_error("bad jelly");
         };
         EXPECT_THROW(ParallelFor(0, 5000, 8, body), std::runtime_error);
+        // The same from chunks heavy enough to run on the workers.
+        auto heavy = [](size_t i) {
+            if (i % 8 == 0) Busy(std::chrono::microseconds(200));
+            if (i == 777) throw std::runtime_error("bad jelly");
+        };
+        EXPECT_THROW(ParallelFor(0, 5000, 8, heavy), std::runtime_error);
         // The scheduler is usable afterwards.
         std::atomic<size_t> sum{0};
         ParallelFor(0, 100, 1, [&](size_t i) { sum += i; });
