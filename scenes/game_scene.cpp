@@ -14,6 +14,8 @@
 #include "game/economy/area/play_area_builder.h"
 #include "game/economy/area/play_area_settings.h"
 #include "game/economy/selling/sell_area_builder.h"
+#include "game/features/box_with_stick/box_with_stick_builder.h"
+#include "game/features/box_with_stick/box_with_stick_recipes.h"
 #include "game/features/elevator/elevator_builder.h"
 #include "game/features/elevator/elevator_feature.h"
 #include "game/features/elevator/elevator_recipes.h"
@@ -66,6 +68,8 @@ void Build(Runtime& rt) {
     auto& area = Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
     Game::BuildSellArea(rt, area, Game::SellAreaSettings::Load(rt.resources()));
     Game::Features::BuildElevator(rt, area, Game::Features::ElevatorRecipes::Load(rt.resources()));
+    Game::Features::BuildBoxWithStick(rt, area,
+                                      Game::Features::BoxWithStickRecipes::Load(rt.resources()));
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();
@@ -85,17 +89,17 @@ void Build(Runtime& rt) {
     BuildInGameHud(rt);
     BuildSellMultiplier(rt);
     BuildMajorUpgrades(rt);
-    BuildPopUpCanvas(
-        rt,
-        {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
-         &BuildSpinTheWheelOfferPopUp,
-         ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
-             return Game::Features::ElevatorFeature::Instance();
-         }),
-         // The chest and the propeller come with their levels' features.
-         BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* { return nullptr; }),
-         PropellerFeaturePopUpBuilder(
-             []() -> Game::Features::PropellerGiftSource* { return nullptr; })});
+    BuildPopUpCanvas(rt, {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
+                          &BuildSpinTheWheelOfferPopUp,
+                          ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
+                              return Game::Features::ElevatorFeature::Instance();
+                          }),
+                          BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
+                              return Game::Features::BoxWithStickFeature::Instance();
+                          }),
+                          // The propeller comes with its levels' feature.
+                          PropellerFeaturePopUpBuilder(
+                              []() -> Game::Features::PropellerGiftSource* { return nullptr; })});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;
