@@ -17,11 +17,14 @@ using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
 
-// The layout at the area's first step, in its scale pivot. The pivot sits on the tray's top-left
-// rim, just below the HUD, so the stick hangs down the left edge clear of the sell circle and a
-// swing to the right carries the chest across the tray.
-constexpr Vector3 kPivotAt{-5.0f, 12.55f, 0.f};
-constexpr float kStickWidth = 0.34f;
+// The layout at the area's first step, in its scale pivot (world units there). The pivot sits on
+// the tray's left rim just below the HUD's side buttons, so the stick hangs down the left edge
+// clear of the sell circle and a swing to the right carries the chest across the tray. The
+// stick's own units are a little shorter than world units, so at its longest the chest still
+// hangs inside the tray, above the HUD's bottom row.
+constexpr Vector3 kPivotAt{-5.0f, 10.7f, 0.f};
+constexpr float kStickUnit = 0.85f;
+constexpr float kStickWidth = 0.3f;
 constexpr float kPivotSize = 1.0f;
 constexpr Vector2 kChestSize{1.9f, 1.73f};
 constexpr float kGlowSize = 3.2f;
@@ -79,18 +82,21 @@ BoxWithStickFeature& BuildBoxWithStick(Engine::Runtime& runtime, AreaExpandingMa
     Picture(holder, "PivotHub", kPivotAt, {kPivotSize, kPivotSize}, Art::StickPivot(runtime),
             kHubOrder);
 
-    GameObject& pivot = Child(holder, "Pivot", kPivotAt).gameObject();
+    GameObject& frame = Child(holder, "StickFrame", kPivotAt).gameObject();
+    frame.transform().localScale = {kStickUnit, kStickUnit, 1.f};
+    GameObject& pivot = Child(frame, "Pivot").gameObject();
     feature.pivot = &pivot.transform();
     GameObject& stick = Child(pivot, "Stick").gameObject();
     feature.stick = &stick.transform();
-    Picture(stick, "StickPicture", {0.f, -0.5f, 0.f}, {kStickWidth, 1.f}, Art::Stick(runtime),
-            kStickOrder);
+    Picture(stick, "StickPicture", {0.f, -0.5f, 0.f}, {kStickWidth / kStickUnit, 1.f},
+            Art::Stick(runtime), kStickOrder);
 
     GameObject& end = Child(pivot, "EndPoint").gameObject();
     feature.endPoint = &end.transform();
     input.endPoint = feature.endPoint;
     // The chest hangs by its ring from the end of the stick.
-    GameObject& chest = Child(end, "Chest", {0.f, -kChestSize.y * 0.45f, 0.f}).gameObject();
+    GameObject& chest =
+        Child(end, "Chest", {0.f, -kChestSize.y * 0.45f / kStickUnit, 0.f}).gameObject();
     feature.chestLook = &BuildChest(chest);
     auto& collider = chest.AddComponent<Engine::CircleCollider>(BoxWithStickFeature::CHEST_RADIUS);
     collider.SetLayer(BoxWithStickFeatureInput::CHEST_LAYER);

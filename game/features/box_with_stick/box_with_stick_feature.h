@@ -37,7 +37,7 @@ public:
     // The pop-up comes a moment after the lid flies open, so the player sees it.
     static constexpr float POP_UP_DELAY = 0.1f;
     // The chest's grab radius at the area's first step, in world units.
-    static constexpr float CHEST_RADIUS = 1.05f;
+    static constexpr float CHEST_RADIUS = 1.f;
 
     // --- authored scene references
     std::vector<BoxWithStickFeatureGiftRecipe> recipes;
