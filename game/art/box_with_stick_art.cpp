@@ -178,8 +178,8 @@ Engine::Bitmap PaintChestOpen(int width, int height) {
 Engine::Bitmap PaintChestGlow(int pixels) {
     Engine::Bitmap b(pixels, pixels);
     const float s = float(pixels);
-    PA::AddGlow(b, {s * 0.5f, s * 0.5f}, s * 0.5f, Color::FromBytes(255, 226, 120, 230));
-    PA::AddGlow(b, {s * 0.5f, s * 0.5f}, s * 0.3f, Color::FromBytes(255, 250, 210, 160));
+    PA::AddGlow(b, {s * 0.5f, s * 0.5f}, s * 0.5f, Color::FromBytes(255, 200, 70, 255));
+    PA::AddGlow(b, {s * 0.5f, s * 0.5f}, s * 0.32f, Color::FromBytes(255, 240, 170, 230));
     return b;
 }
 

@@ -27,7 +27,7 @@ constexpr float kStickUnit = 0.85f;
 constexpr float kStickWidth = 0.3f;
 constexpr float kPivotSize = 1.0f;
 constexpr Vector2 kChestSize{1.9f, 1.73f};
-constexpr float kGlowSize = 3.2f;
+constexpr float kGlowSize = 4.2f;
 
 // Over the jellies and the tray, under the merge bursts.
 constexpr int kStickOrder = 22;
