@@ -22,9 +22,9 @@ TEST(BoxWithStickRunTest, TheBuiltInPlayerSwingsTheChestOpenAndTheRecipeMovesOn)
     std::ofstream(dir / "remote.json")
         << R"({"box_with_stick_feature_params":{"enabledLevels":[3],"minStickLength":10.9,)"
            R"("upVelocity":1.0,"pullUnitPerAgent":0.75}})";
-    auto run = RunGame({"--headless", "--autoplay", "--seed", "2", "--seconds", "40",
-                        "--data-dir", dir / "D", "--analytics-log", dir / "D/a.jsonl",
-                        "--remote-config", dir / "remote.json"});
+    auto run = RunGame({"--headless", "--autoplay", "--seed", "2", "--seconds", "40", "--data-dir",
+                        dir / "D", "--analytics-log", dir / "D/a.jsonl", "--remote-config",
+                        dir / "remote.json"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int gifts = 0;
     for (const auto& line : ReadLines(dir / "D/a.jsonl"))
