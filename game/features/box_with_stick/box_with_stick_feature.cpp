@@ -273,7 +273,8 @@ void BoxWithStickFeature::Success() {
     _success = true;
     _hasInput = false;
     VibrationSystem::Play(VibrationKeys::FeatureSuccess);
-    KelvraCore::Audio::AudioController::PlaySFX("PopUpOpen");
+    // The pop-up has its own sound: the lid flying open sparkles like treasure.
+    KelvraCore::Audio::AudioController::PlaySFX("Diamond");
     if (chestLook) {
         const auto* area = AreaExpandingManager::Instance();
         chestLook->Opened(area ? area->ScaleFactor() : 1.f);
