@@ -55,6 +55,10 @@ void BuildBackdrop(Runtime& rt) {
     sprite.sortingOrder = -100;
 }
 
+Game::Features::GiftFeature* Chest() {
+    return Game::Features::BoxWithStickFeature::Instance();
+}
+
 void Build(Runtime& rt) {
     auto& cameraObject = rt.CreateObject("Main Camera");
     cameraObject.transform().localPosition = kCameraPosition;
@@ -89,17 +93,17 @@ void Build(Runtime& rt) {
     BuildInGameHud(rt);
     BuildSellMultiplier(rt);
     BuildMajorUpgrades(rt);
-    BuildPopUpCanvas(rt, {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
-                          &BuildSpinTheWheelOfferPopUp,
-                          ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
-                              return Game::Features::ElevatorFeature::Instance();
-                          }),
-                          BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
-                              return Game::Features::BoxWithStickFeature::Instance();
-                          }),
-                          // The propeller comes with its levels' feature.
-                          PropellerFeaturePopUpBuilder(
-                              []() -> Game::Features::PropellerGiftSource* { return nullptr; })});
+    BuildPopUpCanvas(
+        rt,
+        {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,
+         &BuildSpinTheWheelOfferPopUp,
+         ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
+             return Game::Features::ElevatorFeature::Instance();
+         }),
+         // The propeller comes with its levels' feature.
+         BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* { return Chest(); }),
+         PropellerFeaturePopUpBuilder(
+             []() -> Game::Features::PropellerGiftSource* { return nullptr; })});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;
