@@ -14,6 +14,8 @@
 #include "game/economy/area/play_area_builder.h"
 #include "game/economy/area/play_area_settings.h"
 #include "game/economy/selling/sell_area_builder.h"
+#include "game/features/box_with_stick/box_with_stick_builder.h"
+#include "game/features/box_with_stick/box_with_stick_recipes.h"
 #include "game/features/elevator/elevator_builder.h"
 #include "game/features/elevator/elevator_feature.h"
 #include "game/features/elevator/elevator_recipes.h"
@@ -54,6 +56,10 @@ void BuildBackdrop(Runtime& rt) {
     sprite.sortingOrder = -100;
 }
 
+Game::Features::GiftFeature* Chest() {
+    return Game::Features::BoxWithStickFeature::Instance();
+}
+
 void Build(Runtime& rt) {
     auto& cameraObject = rt.CreateObject("Main Camera");
     cameraObject.transform().localPosition = kCameraPosition;
@@ -68,6 +74,8 @@ void Build(Runtime& rt) {
     Game::BuildSellArea(rt, area, Game::SellAreaSettings::Load(rt.resources()));
     Game::Features::BuildElevator(rt, area, Game::Features::ElevatorRecipes::Load(rt.resources()));
     Game::Features::BuildPropeller(rt, area);
+    Game::Features::BuildBoxWithStick(rt, area,
+                                      Game::Features::BoxWithStickRecipes::Load(rt.resources()));
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();
@@ -94,8 +102,7 @@ void Build(Runtime& rt) {
          ElevatorFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* {
              return Game::Features::ElevatorFeature::Instance();
          }),
-         // The chest and the propeller come with their levels' features.
-         BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* { return nullptr; }),
+         BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* { return Chest(); }),
          PropellerFeaturePopUpBuilder([]() -> Game::Features::PropellerGiftSource* {
              return Game::Features::PropellerFeature::Instance();
          })});

@@ -14,6 +14,7 @@ namespace {
 constexpr uint64_t kSeedSalt = 0x9e3779b97f4a7c15ull;
 constexpr uint64_t kPopUpSalt = 0xc2b2ae3d27d4eb4full;
 constexpr uint64_t kWheelSalt = 0x165667b19e3779f9ull;
+constexpr uint64_t kChestSalt = 0x27d4eb2f165667c5ull;
 
 }  // namespace
 
@@ -21,7 +22,8 @@ Autoplayer::Autoplayer(uint64_t seed, Tuning tuning, GestureTiming timing, PopUp
     : strategy_(tuning),
       gestures_(seed ^ kSeedSalt, timing),
       popUps_(seed ^ kPopUpSalt, habits),
-      wheel_(seed ^ kWheelSalt) {}
+      wheel_(seed ^ kWheelSalt),
+      chest_(seed ^ kChestSalt) {}
 
 void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
     const Snapshot snapshot = Observe(runtime, &jobController_);
@@ -30,6 +32,7 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
     if (!snapshot.inGame || !camera) {
         // Between scenes, or the level is over: the finger comes off the screen.
         if (wasInGame_) gestures_.Cancel(events_);
+        if (wasInGame_) chest_.Cancel(events_);
         wasInGame_ = false;
     } else {
         wasInGame_ = true;
@@ -39,8 +42,10 @@ void Autoplayer::Feed(Engine::Runtime& runtime, Engine::InputService& input) {
         popUps_.Watch(snapshot);
         // A pop-up that comes up under the finger: the finger comes off, and the pop-up is read.
         if (snapshot.popUp.open && !popUpWasOpen_ && gestures_.Busy()) gestures_.Cancel(events_);
+        if (snapshot.popUp.open && chest_.Busy()) chest_.Cancel(events_);
         popUpWasOpen_ = snapshot.popUp.open;
-        if (!gestures_.Busy()) {
+        // A chest that invites a swing gets it between two gestures.
+        if (!gestures_.Busy() && !chest_.Step(ObserveChest(runtime), snapshot, toScreen, events_)) {
             const auto wheelTap = snapshot.popUp.open ? std::nullopt : wheel_.Decide(snapshot);
             Plan plan = snapshot.popUp.open ? popUps_.Decide(snapshot)
                         : wheelTap          ? Plan(*wheelTap)

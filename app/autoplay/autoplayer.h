@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/autoplay/chest_swinger.h"
 #include "app/autoplay/gesture_player.h"
 #include "app/autoplay/pop_up_answerer.h"
 #include "app/autoplay/strategy.h"
@@ -35,6 +36,7 @@ private:
     GesturePlayer gestures_;
     PopUpAnswerer popUps_;
     WheelPlayer wheel_;
+    ChestSwinger chest_;
     Engine::WeakRef<const Game::AgentJobController> jobController_;
     bool wasInGame_ = false;
     bool popUpWasOpen_ = false;

@@ -56,6 +56,8 @@ Engine::Vector3 AgentInput::GetPlanePosition(Engine::Vector2 touchPosition) cons
 }
 
 void AgentInput::SelectNodes(Engine::Vector2 touchPosition) {
+    if (const TouchOwnerHook* owner = _touchOwner.Get(); owner && owner->TakesTouch(touchPosition))
+        return;
     const AgentSettings* settings = AgentSettings::Get();
     Engine::Vector3 w = GetPlanePosition(touchPosition);
     auto& physics = Engine::PhysicsWorld::Of(gameObject().runtime());
