@@ -1,10 +1,12 @@
 #include "app/game_app.h"
 
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/benchmark_run.h"
 #include "app/crash_point_probe.h"
 #include "app/report/run_recorder.h"
 #include "platform/audio/audio_system.h"
@@ -13,6 +15,7 @@
 #include "platform/host/host.h"
 #include "platform/input/input_script.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_step_clock.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/network_reachability.h"
@@ -92,6 +95,7 @@ int RunGame(const CommandLine& cl) {
     // The service has said what is wrong with the file. A file the player named must be usable;
     // the cached one only falls back to the built-in values.
     if (!remote.ok && !cl.remoteConfig.empty()) return kUsageError;
+    if (cl.benchmark) BenchmarkRun::EnableCreativeMode();
     Engine::Services::AnalyticsService::Instance().SetLogPath(cl.analyticsLog);
     ConfigureAds(cl);
 
@@ -125,6 +129,8 @@ int RunGame(const CommandLine& cl) {
     try {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));
         if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
+        // Beside it, the clock of the benchmarks' readout and summary.
+        Engine::FrameStepClock::Of(runtime);
         Engine::RenderSystem& render = host.Attach(runtime);
         auto& audio = Engine::Audio::AudioSystem::Install(runtime, AudioOptionsFor(cl));
         Scenes::SetUpGame(runtime);
@@ -133,6 +139,7 @@ int RunGame(const CommandLine& cl) {
             cl.autoplay ? &Autoplay::InstallAutoplayer(runtime, RuntimeOptionsFor(cl).seed)
                         : nullptr;
         InstallCrashPointProbe(runtime);
+        if (cl.benchmark) BenchmarkRun::Install(runtime, *cl.benchmark);
 
         runtime.Boot(Scenes::kLoadingScene);
         Engine::RunLimits limits;
@@ -143,6 +150,7 @@ int RunGame(const CommandLine& cl) {
         // Read while the game's managers are still up: the quit notification takes them down.
         std::optional<Report::RunReport> report;
         if (recorder) report = recorder->Finish(runtime);
+        if (cl.benchmark) std::puts(BenchmarkRun::Summary(runtime, *cl.benchmark).c_str());
         if (report && player) {
             report->popUps.answered = player->popUps().tally().answered;
             report->popUps.tapsLeftOpen = player->popUps().tally().tapsLeftOpen;
