@@ -44,6 +44,7 @@ public:
 
 protected:
     void OnEnable() override { Refresh(); }
+    void Start() override { Refresh(); }  // the label may be set after the field is made
     void Update() override;
     void OnDisable() override;
 
