@@ -107,10 +107,9 @@ void InputField::OnDisable() {
 void InputField::Refresh() {
     shownFocused_ = isFocused();
     if (!textComponent) return;
-    if (shownFocused_)
-        textComponent->text = text_ + "|";
-    else
-        textComponent->text = text_.empty() ? placeholder : text_;
+    const bool showsPlaceholder = !shownFocused_ && text_.empty();
+    textComponent->text = shownFocused_ ? text_ + "|" : showsPlaceholder ? placeholder : text_;
+    textComponent->color = showsPlaceholder ? placeholderColor : textColor;
 }
 
 }  // namespace Engine::UI

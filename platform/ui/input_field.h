@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/ui/callbacks.h"
@@ -24,6 +25,8 @@ public:
     size_t characterLimit = 24;  // in bytes: the fields hold numbers and short words
     Text* textComponent = nullptr;
     std::string placeholder;
+    Color textColor = Color::FromBytes(60, 30, 90);
+    Color placeholderColor = Color::FromBytes(60, 30, 90, 110);
     // After each change of the text, typed or set.
     Callbacks<const std::string&> onValueChanged;
     // When the editing ends with the text as it stands.

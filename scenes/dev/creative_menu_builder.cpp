@@ -30,7 +30,7 @@ constexpr Color kAction = Palette::kJellySky;
 constexpr Color kReset = Color::FromBytes(240, 120, 90);
 constexpr Color kDanger = Color::FromBytes(226, 58, 80);
 constexpr Color kCheat = Palette::kJellySun;
-constexpr Color kStrip = Color::FromBytes(20, 8, 44, 200);
+constexpr Color kStrip = Color::FromBytes(20, 8, 44, 235);
 
 constexpr float kCardWidth = 1000.f;
 constexpr float kRowWidth = 940.f;
@@ -81,6 +81,7 @@ UI::InputField& Field(GameObject& parent, const std::string& name, const B::Plac
     field.contentType = type;
     field.textComponent = &label;
     field.placeholder = placeholder;
+    field.textColor = kFieldText;
     field.characterLimit = 16;
     return field;
 }
