@@ -167,7 +167,7 @@ void BuildMenuItems(GameObject& card, Game::CheatsCanvas& cheats) {
 // The strip at the bottom of the screen while a benchmark runs: the six scenes and the
 // readout of the frame step.
 GameObject& BuildBenchmarkStrip(GameObject& cheatsRoot, Game::CheatsCanvas& cheats) {
-    const B::Placement stripPlace{{0.f, 0.f}, {1.f, 0.f}, {0.f, 40.f}, {-40.f, 300.f}, {0.5f, 0.f}};
+    const B::Placement stripPlace{{0.f, 0.f}, {1.f, 0.f}, {0.f, 30.f}, {-40.f, 340.f}, {0.5f, 0.f}};
     auto& strip = Rounded(cheatsRoot, "BenchmarkStrip", stripPlace, kStrip);
     strip.raycastTarget = false;
     // A developer overlay rather than HUD: it sorts under the settings and the pop-ups, whose
