@@ -16,6 +16,7 @@
 #include "game/features/elevator/elevator_builder.h"
 #include "game/features/elevator/elevator_feature.h"
 #include "game/features/elevator/elevator_recipes.h"
+#include "game/features/propeller/propeller_builder.h"
 #include "game/leveling/fake_leveler.h"
 #include "game/offers/rate_us/rate_us_timer.h"
 #include "platform/render/camera.h"
@@ -66,6 +67,7 @@ void Build(Runtime& rt) {
     auto& area = Game::BuildPlayArea(rt, Game::PlayAreaSettings::Load(rt.resources()));
     Game::BuildSellArea(rt, area, Game::SellAreaSettings::Load(rt.resources()));
     Game::Features::BuildElevator(rt, area, Game::Features::ElevatorRecipes::Load(rt.resources()));
+    Game::Features::BuildPropeller(rt, area);
 
     auto& managers = rt.CreateObject("Managers");
     managers.AddComponent<Game::AgentLevelingManager>();
@@ -94,8 +96,9 @@ void Build(Runtime& rt) {
          }),
          // The chest and the propeller come with their levels' features.
          BoxWithStickFeaturePopUpBuilder([]() -> Game::Features::GiftFeature* { return nullptr; }),
-         PropellerFeaturePopUpBuilder(
-             []() -> Game::Features::PropellerGiftSource* { return nullptr; })});
+         PropellerFeaturePopUpBuilder([]() -> Game::Features::PropellerGiftSource* {
+             return Game::Features::PropellerFeature::Instance();
+         })});
     rt.CreateObject("EventSystemChecker")
         .AddComponent<KelvraCore::Helpers::ZentuEventSystemChecker>()
         .eventSystemTemplate = kEventSystemTemplate;

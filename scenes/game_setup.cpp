@@ -5,6 +5,7 @@
 #include "core/pooling/pooling_system.h"
 #include "core/prefs/save_prefs.h"
 #include "core/save/save_system.h"
+#include "core/value_tables/value_table_system.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/economy/money/diamond_system.h"
 #include "game/economy/money/money_system.h"
@@ -32,6 +33,7 @@ void SetUpGame(Engine::Runtime& runtime) {
     // Run once before the first scene; none depends on another having run.
     runtime.AddStartupOperation(&KelvraCore::Save::SaveSystem::InitializeSystem);
     runtime.AddStartupOperation(&KelvraCore::Prefs::SavePrefs::InitializeSystem);
+    runtime.AddStartupOperation(&KelvraCore::ValueTables::ValueTableSystem::ConfigureSystem);
     runtime.AddStartupOperation(&KelvraCore::Leveling::LevelSystem::ConfigureSystem);
     runtime.AddStartupOperation(&KelvraCore::Vibrations::VibrationSystem::InitializeSystem);
     runtime.AddStartupOperation(&Game::MoneySystem::Configure);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/pop_up_observer.h"
+#include "app/autoplay/upgrade_shopper.h"
 #include "app/autoplay/wheel_player.h"
 #include "core/leveling/level_system.h"
 #include "game/agents/agent.h"
@@ -154,8 +155,8 @@ Snapshot Observe(Engine::Runtime& rt,
     }
     ObserveWheel(rt, s);
     if (const auto* upgrades = Game::MajorUpgrades::MajorUpgradesManager::Instance()) {
-        s.upgradePageOpen = upgrades->IsUpgradeMenuOpened();
-        if (s.upgradePageOpen && upgrades->CloseButtonsInteractable() &&
+        s.upgrades = ObserveUpgradePage(rt);
+        if (s.upgrades.open && upgrades->CloseButtonsInteractable() &&
             !upgrades->closeButtons.empty())
             if (auto centre = SeenAt(rt, upgrades->closeButtons.front())) {
                 ButtonView& b = s.button(ButtonKind::CloseUpgrades);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,24 @@ struct ElevatorView {
 };
 
 // The prize wheel's button on the HUD, when it shows, and whether its spin is free.
+// One purchase the upgrade page offers now: where its button is once the page has settled, and
+// the money it costs (nothing for the upgrades paid in diamonds).
+struct UpgradeOffer {
+    std::optional<Engine::Vector2> at;
+    double moneyCost = 0.0;
+    std::string kind;  // the upgrade's name, e.g. "AddJellyAutoBuy"
+};
+
+// The upgrade page and its buttons as the screen shows them (screen pixels).
+struct UpgradePageView {
+    bool present = false;  // the scene has an upgrade page
+    bool open = false;
+    std::optional<Engine::Vector2> inGameButton;  // shown when something became affordable
+    std::optional<Engine::Vector2> menuButton;    // seen while it bounces: something is affordable
+    std::optional<Engine::Vector2> closeButton;   // once the page has slid in
+    std::vector<UpgradeOffer> offers;             // unlocks and upgrades that can be paid now
+};
+
 struct WheelView {
     ButtonView button;
     bool free = false;
@@ -119,8 +138,8 @@ struct Snapshot {
     // The settings panel is open or opening over the play area; the player looks in now and
     // then and closes it when done.
     bool settingsOpen = false;
-    // The upgrade page is up over the play area (opened by a stray touch): the player closes it.
-    bool upgradePageOpen = false;
+    // The upgrade page: the player visits it now and then to spend, and closes it when done.
+    UpgradePageView upgrades;
     ButtonView buttons[static_cast<int>(ButtonKind::Count)];
 
     const ButtonView& button(ButtonKind kind) const { return buttons[static_cast<int>(kind)]; }

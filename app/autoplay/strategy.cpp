@@ -294,8 +294,10 @@ Plan Strategy::Decide(const Snapshot& s) {
     // cross closes it.
     if (auto tap = settings_.Next(s)) return *tap;
     if (s.settingsOpen) return idle;
-    // The upgrade page covers the play area; a stray touch may have opened it.
-    if (s.upgradePageOpen) {
+    // The upgrade page covers the play area: the player buys what it came for and closes it,
+    // also when a stray touch opened it.
+    if (s.upgrades.open) {
+        if (auto plan = shopper_.Decide(s)) return *plan;
         if (auto tap = Tap(s, ButtonKind::CloseUpgrades)) return *tap;
         return idle;
     }
@@ -306,6 +308,7 @@ Plan Strategy::Decide(const Snapshot& s) {
     if (auto delivery = PlanDelivery(s, givenUp_, kDeliveryTries - 1)) return *delivery;
     if (auto tap = Expand(s)) return *tap;
     if (auto tap = TapForVideo(s, ButtonKind::AreaExpandFree)) return *tap;
+    if (auto visit = shopper_.Decide(s)) return *visit;
 
     // Pair and climb first: every merge frees room and brings the next sale nearer.
     if (auto merge = Merge(s, false)) return *merge;

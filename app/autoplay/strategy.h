@@ -7,6 +7,7 @@
 #include "app/autoplay/given_up.h"
 #include "app/autoplay/plan.h"
 #include "app/autoplay/settings_visit.h"
+#include "app/autoplay/upgrade_shopper.h"
 
 // The built-in player's judgement: a skilled person's play of the merge loop. Press next level
 // as soon as it is affordable and expand when the money left still finishes what the tray is
@@ -61,6 +62,7 @@ public:
     // taken.
     Plan Decide(const Snapshot& snapshot);
     const SettingsVisit& settingsVisit() const { return settings_; }
+    const UpgradeShopper& upgradeShopper() const { return shopper_; }
     // The drag got nowhere; try it differently, or something else for a while.
     void DragFailed(const DragPlan& plan, double now);
 
@@ -113,6 +115,7 @@ private:
     int videosRefused_ = 0;           // videos in a row that brought nothing
     std::vector<int> idsBeforeNewGroup_;
     SettingsVisit settings_;
+    UpgradeShopper shopper_;
     double lastFreeJellyTime_ = -1e9;
     double lastVideoTime_ = -1e9;
     double refusedBuyTime_ = -1e9;     // when a purchase last failed to show up

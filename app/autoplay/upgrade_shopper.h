@@ -1,25 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/autoplay/plan.h"
-#include "platform/engine/math.h"
+#include "app/autoplay/snapshot.h"
 #include "platform/engine/runtime.h"
 
 // How the built-in player spends on the upgrade page: when the play screen's upgrade button
-// shows that something can be bought, it taps it, waits for the page to slide in, presses every
-// unlock or upgrade button it can afford, one at a time, and closes the page with its X.
+// shows that something can be bought and the purchase suits its purse, it taps the button, waits
+// for the page to slide in, presses what it wants, one at a time, and closes the page with its X.
 namespace App::Autoplay {
-
-// The upgrade page and its buttons as the screen shows them (screen pixels).
-struct UpgradePageView {
-    bool present = false;  // the scene has an upgrade page
-    bool open = false;
-    std::optional<Engine::Vector2> inGameButton;  // shown while something can be bought
-    std::optional<Engine::Vector2> closeButton;   // once the page has slid in
-    std::vector<Engine::Vector2> affordable;      // unlock and upgrade buttons that can be pressed
-};
 
 UpgradePageView ObserveUpgradePage(Engine::Runtime& runtime);
 
@@ -28,16 +20,26 @@ struct ShoppingHabits {
     double tapGap = 0.6;         // seconds between two presses on the page
     int tapsPerVisit = 8;        // purchases tried in one visit at most
     double slidePatience = 4.0;  // seconds to wait for the page's close button to come
+    // An unlock is paid in the level's money, which also buys the expansions and the next
+    // level: it is bought only when it costs at most this share of the purse, and never with the
+    // money of an expansion the purse reaches now. Upgrades paid in diamonds are bought whenever
+    // they can be.
+    double unlockShare = 0.1;
+    // Upgrades the player leaves alone. Auto Click buys level-0 groups on its own timer, into
+    // the room the player keeps for its own pairs: the player places every jelly itself.
+    std::vector<std::string> passedOver{"AddJellyAutoBuy"};
 };
 
 class UpgradeShopper {
 public:
     explicit UpgradeShopper(ShoppingHabits habits = {}) : habits_(habits) {}
 
-    // A tap on the page or its button, or nothing when the shopper has no business now. While
-    // the play area wants room the money is kept for the expansion: no visit starts.
-    std::optional<Plan> Decide(const UpgradePageView& page, double time,
-                               bool areaWantsRoom = false);
+    // A tap on the page or its button, a short wait while the page slides, or nothing when the
+    // shopper has no business now.
+    std::optional<Plan> Decide(const Snapshot& s);
+
+    // Whether the purse allows this purchase now.
+    bool Wants(const Snapshot& s, const UpgradeOffer& offer) const;
 
     int visits() const { return visits_; }
     int purchases() const { return purchases_; }

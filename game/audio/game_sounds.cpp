@@ -29,6 +29,8 @@ void GameSounds::OnEnable() {
     GameEvents::OnDiamondChanged.AddListener(this, &GameSounds::OnDiamondChanged);
     GameEvents::OnAreaExpanded.AddListener(this, &GameSounds::OnAreaExpanded);
     GameEvents::OnLevelCompleted.AddListener(this, &GameSounds::OnLevelCompleted);
+    GameEvents::OnMajorUpgradeUnlocked.AddListener(this, &GameSounds::OnMajorUpgradeBought);
+    GameEvents::OnMajorUpgradeUpgraded.AddListener(this, &GameSounds::OnMajorUpgradeBought);
 }
 
 void GameSounds::OnDisable() {
@@ -38,6 +40,8 @@ void GameSounds::OnDisable() {
     GameEvents::OnDiamondChanged.RemoveListener(this, &GameSounds::OnDiamondChanged);
     GameEvents::OnAreaExpanded.RemoveListener(this, &GameSounds::OnAreaExpanded);
     GameEvents::OnLevelCompleted.RemoveListener(this, &GameSounds::OnLevelCompleted);
+    GameEvents::OnMajorUpgradeUnlocked.RemoveListener(this, &GameSounds::OnMajorUpgradeBought);
+    GameEvents::OnMajorUpgradeUpgraded.RemoveListener(this, &GameSounds::OnMajorUpgradeBought);
 }
 
 // After the audio manager's own start, which comes first on this object.
@@ -68,6 +72,12 @@ void GameSounds::OnAreaExpanded() {
 
 void GameSounds::OnLevelCompleted() {
     AudioController::PlaySFX("NextLevel");
+}
+
+// An unlock or a level bought on the upgrade page rings like a new colour: something gained
+// for good.
+void GameSounds::OnMajorUpgradeBought(MajorUpgrades::MajorUpgradeKey) {
+    AudioController::PlaySFX("NewColor");
 }
 
 }  // namespace Game

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "game/major_upgrades/major_upgrade_key.h"
 #include "platform/engine/object.h"
 
 namespace Game {
 class AgentGroup;
 
 // The game's moments heard as sound: it starts the music and plays the effect of each purchase,
-// merge, sale, diamond gain, area expansion and completed level as the game reports them. It
+// merge, sale, diamond gain, area expansion, upgrade bought and completed level as the game
+// reports them. It
 // sits on the audio manager's object and lives as long.
 class GameSounds : public Engine::Component {
 public:
@@ -31,6 +33,7 @@ private:
     void OnDiamondChanged(int64_t balance);
     void OnAreaExpanded();
     void OnLevelCompleted();
+    void OnMajorUpgradeBought(MajorUpgrades::MajorUpgradeKey key);
 
     int64_t _diamonds = 0;
 };

@@ -81,6 +81,8 @@ public:
 
     const MajorUpgradeRowView& View() const { return _view; }
     ControlState WatchedCurrency() const { return _controlState; }
+    // The money the unlock costs while the row is locked.
+    double UnlockCost() const { return _unlockCost; }
 
 protected:
     void OnEnable() override;

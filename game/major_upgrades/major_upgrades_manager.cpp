@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/audio/audio_controller.h"
 #include "game/events/game_events.h"
 #include "game/major_upgrades/major_upgrade_buttons.h"
 #include "game/major_upgrades/major_upgrade_item.h"
@@ -109,6 +110,7 @@ void MajorUpgradesManager::SetCloseButtonsInteractable(bool value) {
 void MajorUpgradesManager::OpenPage() {
     if (!_isActivated || _isUpgradeMenuOpened) return;
     _isUpgradeMenuOpened = true;
+    KelvraCore::Audio::AudioController::PlaySFX("PopUpOpen");
     if (background) background->gameObject().SetActive(true);
     if (upgradePage) upgradePage->SetActive(true);
     SetCloseButtonsInteractable(false);

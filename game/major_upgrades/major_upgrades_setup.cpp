@@ -14,9 +14,10 @@ namespace Game::MajorUpgrades {
 namespace {
 
 template <class T>
-void AddKind(Engine::Runtime& runtime, Engine::GameObject& holder, MajorUpgradesObjects& objects) {
+void AddKind(Engine::Runtime& runtime, Engine::GameObject& holder, Engine::GameObject& rows,
+             MajorUpgradesObjects& objects) {
     const std::string name = EnumName(T::KEY);
-    auto& row = runtime.CreateObject("MajorUpgradeItem_" + name, objects.page);
+    auto& row = runtime.CreateObject("MajorUpgradeItem_" + name, &rows);
     auto* item = &row.AddComponent<MajorUpgradeItem>();
     auto& kind = runtime.CreateObject("MajorUpgrade_" + name, &holder).AddComponent<T>();
     kind.majorUpgradeItem = item;
@@ -28,20 +29,21 @@ void AddKind(Engine::Runtime& runtime, Engine::GameObject& holder, MajorUpgrades
 }  // namespace
 
 MajorUpgradesObjects AddMajorUpgrades(Engine::Runtime& runtime, Engine::GameObject* parent,
-                                      Engine::GameObject* page) {
+                                      Engine::GameObject* page, Engine::GameObject* rows) {
     MajorUpgradesObjects objects;
     auto& root = runtime.CreateObject("MajorUpgradesManager", parent);
     objects.manager = &root.AddComponent<MajorUpgradesManager>();
     objects.page = page ? page : &runtime.CreateObject("UpgradePage", &root);
     objects.manager->upgradePage = objects.page;
     auto& kinds = runtime.CreateObject("Upgrades", &root);
-    AddKind<MajorUpgradeAddJellyAutoBuy>(runtime, kinds, objects);
-    AddKind<MajorUpgradeAddJellyFreeColoringChance>(runtime, kinds, objects);
-    AddKind<MajorUpgradeAddJellyFreeLevelingChance>(runtime, kinds, objects);
-    AddKind<MajorUpgradeBonusDiamondChance>(runtime, kinds, objects);
-    AddKind<MajorUpgradeCriticalSellChance>(runtime, kinds, objects);
-    AddKind<MajorUpgradeCriticalSellMultiplier>(runtime, kinds, objects);
-    AddKind<MajorUpgradeExpandCostDiscount>(runtime, kinds, objects);
+    Engine::GameObject& list = rows ? *rows : *objects.page;
+    AddKind<MajorUpgradeAddJellyAutoBuy>(runtime, kinds, list, objects);
+    AddKind<MajorUpgradeAddJellyFreeColoringChance>(runtime, kinds, list, objects);
+    AddKind<MajorUpgradeAddJellyFreeLevelingChance>(runtime, kinds, list, objects);
+    AddKind<MajorUpgradeBonusDiamondChance>(runtime, kinds, list, objects);
+    AddKind<MajorUpgradeCriticalSellChance>(runtime, kinds, list, objects);
+    AddKind<MajorUpgradeCriticalSellMultiplier>(runtime, kinds, list, objects);
+    AddKind<MajorUpgradeExpandCostDiscount>(runtime, kinds, list, objects);
     auto& menu = runtime.CreateObject("MajorUpgradeMenuButton", parent);
     objects.menuButton = &menu.AddComponent<MajorUpgradeMenuButton>();
     objects.menuButton->buttonHolder = &menu;

@@ -29,11 +29,12 @@ struct MajorUpgradesObjects {
     AutoAddJelly* autoAddJelly = nullptr;
 };
 
-// Makes the manager with the seven upgrades and their rows (under `page`, or under a new page
-// object when none is given), the two page buttons' logic, the Auto Click timer and the effects'
-// connection, all under `parent`. Rows and buttons have no look yet: the scene builds it on the
-// objects returned.
+// Makes the manager with the seven upgrades and their rows (under `rows`, else under `page`, or
+// under a new page object when none is given), the two page buttons' logic, the Auto Click timer
+// and the effects' connection, all under `parent`. Rows and buttons have no look yet: the scene
+// builds it on the objects returned.
 MajorUpgradesObjects AddMajorUpgrades(Engine::Runtime& runtime, Engine::GameObject* parent,
-                                      Engine::GameObject* page = nullptr);
+                                      Engine::GameObject* page = nullptr,
+                                      Engine::GameObject* rows = nullptr);
 
 }  // namespace Game::MajorUpgrades

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 
 namespace Engine::UI {
 namespace {
@@ -196,7 +197,7 @@ const RectTransform::Parts& RectTransform::parts() {
     if (stamp != partsStamp_) {
         const GameObject& o = gameObject();
         parts_ = {o.GetComponent<Graphic>(), o.GetComponent<CanvasGroup>(),
-                  o.GetComponent<Canvas>()};
+                  o.GetComponent<Canvas>(), o.GetComponent<RectMask>()};
         partsStamp_ = stamp;
     }
     return parts_;

@@ -15,6 +15,7 @@ class Runtime;
 namespace Engine::UI {
 
 class Canvas;
+class RectMask;
 class CanvasGroup;
 class Graphic;
 
@@ -84,6 +85,7 @@ public:
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
         Canvas* canvas = nullptr;
+        RectMask* mask = nullptr;
     };
     const Parts& parts();
     void InvalidateParts() { partsStamp_ = kStale; }

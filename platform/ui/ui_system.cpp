@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 
 namespace Engine::UI {
 namespace {
@@ -90,6 +91,8 @@ void UISystem::WalkChildren(GameObject& object, const Node& node, uint32_t& inde
             if (nested->overrideSorting) n.sortingOrder = nested->sortingOrder;
         }
         if (group && group->enabled()) n.effect = group->Apply(n.effect);
+        if (parts && parts->mask && parts->mask->enabled())
+            n.clip = IntersectClip(n.clip, n.layout.ScreenBounds());
         visit(child, parts, n, index++);
         WalkChildren(child, n, index, visit);
     }
@@ -99,16 +102,20 @@ void UISystem::Draw(Renderer& renderer) {
     items_.clear();
     Walk([&](GameObject&, const RectTransform::Parts* parts, const Node& n, uint32_t index) {
         if (!parts || !parts->graphic || !parts->graphic->enabled()) return;
-        items_.push_back({parts->graphic, n.layout, n.effect.alpha, n.sortingOrder, index});
+        if (n.clip && (n.clip->width <= 0.f || n.clip->height <= 0.f)) return;
+        items_.push_back({parts->graphic, n.layout, n.effect.alpha, n.sortingOrder, index, n.clip});
     });
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         return DrawnAfter(b.sortingOrder, b.index, a.sortingOrder, a.index);
     });
     renderer.SetClip(std::nullopt);
+    std::optional<Rect> clip;
     for (const DrawItem& item : items_) {
+        if (item.clip != clip) renderer.SetClip(clip = item.clip);
         DrawContext context{renderer, item.layout, item.alpha, vertices_, indices_};
         item.graphic->Draw(context);
     }
+    if (clip) renderer.SetClip(std::nullopt);
 }
 
 std::optional<RaycastHit> UISystem::RaycastTop(Vector2 screen) {
@@ -116,6 +123,7 @@ std::optional<RaycastHit> UISystem::RaycastTop(Vector2 screen) {
     Walk([&](GameObject& object, const RectTransform::Parts* parts, const Node& n, uint32_t index) {
         Graphic* g = parts ? parts->graphic : nullptr;
         if (!g || !g->enabled() || !g->raycastTarget || !n.effect.blocksRaycasts) return;
+        if (n.clip && !n.clip->Contains(screen)) return;
         if (best && !DrawnAfter(n.sortingOrder, index, best->sortingOrder, best->drawIndex)) return;
         auto local = n.layout.ScreenToLocal(screen);
         if (!local || !g->HitTest(*local, n.layout.rect)) return;
@@ -129,6 +137,7 @@ void UISystem::RaycastAll(Vector2 screen, std::vector<RaycastHit>& out) {
     Walk([&](GameObject& object, const RectTransform::Parts* parts, const Node& n, uint32_t index) {
         Graphic* g = parts ? parts->graphic : nullptr;
         if (!g || !g->enabled() || !g->raycastTarget || !n.effect.blocksRaycasts) return;
+        if (n.clip && !n.clip->Contains(screen)) return;
         auto local = n.layout.ScreenToLocal(screen);
         if (local && g->HitTest(*local, n.layout.rect))
             out.push_back({g, &object, n.scaleFactor, n.sortingOrder, index});
@@ -158,7 +167,8 @@ RectTransform* UISystem::FindOnScreen(std::string_view name) {
     uint32_t foundIndex = 0;
     Walk([&](GameObject& object, const RectTransform::Parts* parts, const Node& n, uint32_t index) {
         if (!parts || object.name() != name || n.effect.alpha <= 0.f) return;
-        if (!screen.Contains(n.layout.toScreen.Apply(n.layout.rect.Center()))) return;
+        const Vector2 centre = n.layout.toScreen.Apply(n.layout.rect.Center());
+        if (!screen.Contains(centre) || (n.clip && !n.clip->Contains(centre))) return;
         if (found && !DrawnAfter(n.sortingOrder, index, foundOrder, foundIndex)) return;
         found = object.GetComponent<RectTransform>();
         foundOrder = n.sortingOrder;

@@ -68,6 +68,7 @@ private:
         int sortingOrder = 0;
         float scaleFactor = 1.f;
         bool childrenSync = true;  // this node lays its children out (their Transform parent)
+        std::optional<Rect> clip;  // the screen area a mask above leaves visible
     };
     // Draws through the runtime's render system once there is one.
     void HookRenderSystem();
@@ -82,6 +83,7 @@ private:
         float alpha;
         int sortingOrder;
         uint32_t index;
+        std::optional<Rect> clip;
     };
 
     Runtime* runtime_;

@@ -9,6 +9,7 @@
 #include "game/art/feature_art.h"
 #include "game/art/hud_art.h"
 #include "game/art/sell_art.h"
+#include "game/art/upgrade_icons.h"
 #include "game/major_upgrades/major_upgrade_buttons.h"
 #include "game/major_upgrades/major_upgrade_item.h"
 #include "game/major_upgrades/major_upgrades_manager.h"
@@ -49,7 +50,9 @@ constexpr Color kInactiveCost = Color::FromBytes(255, 255, 255, 140);
 constexpr float kPageWidth = 1000.f;
 constexpr float kRowHeight = 196.f;
 constexpr float kRowGap = 14.f;
-constexpr float kListTop = -230.f;  // the first row's top, from the page's top
+constexpr float kListTop = -230.f;   // the list's top, from the page's top
+constexpr float kListBottom = 30.f;  // the list's bottom, from the page's bottom
+constexpr float kListPad = 12.f;     // room above the first row and below the last
 constexpr int kMaxPips = 8;
 
 UI::Image& Rounded(GameObject& parent, const std::string& name, const B::Placement& placement,
@@ -71,13 +74,13 @@ TextureId KindIcon(Runtime& rt, MU::MajorUpgradeKey key) {
         case K::AddJellyFreeColoringChance:
             return Game::Art::AnyColorJellyIcon(rt);
         case K::AddJellyFreeLevelingChance:
-            return Game::Art::LevelBadge(rt);
+            return Game::Art::LevelUpJellyIcon(rt);
         case K::BonusDiamondChance:
             return Game::Art::DiamondIcon(rt);
         case K::CriticalSellChance:
             return Game::Art::CoinIcon(rt);
         case K::CriticalSellMultiplier:
-            return Game::Art::MultiplierBadgeTexture(rt);
+            return Game::Art::IncomeMultiplierIcon(rt);
         case K::ExpandCostDiscount:
             return Game::Art::ExpandIcon(rt);
     }
@@ -106,7 +109,7 @@ struct RowParts {
 };
 
 void Paint(RowParts& p, const MU::MajorUpgradeRowView& v) {
-    p.rect->anchoredPosition = {0.f, kListTop - v.siblingIndex * (kRowHeight + kRowGap)};
+    p.rect->anchoredPosition = {0.f, -kListPad - v.siblingIndex * (kRowHeight + kRowGap)};
     p.card->color = v.unlockingButtonHolder ? kRowLocked : kRow;
     p.title->text = v.titleText;
     p.info->text = v.infoText;
@@ -220,7 +223,8 @@ void Hide(GameObject& object) {
 }  // namespace
 
 void BuildMajorUpgrades(Runtime& rt) {
-    GameObject& canvas = B::Canvas(rt, "MajorUpgradesCanvas", 15);
+    // Over the settings gear (50), which the page covers while open; under the pop-ups (100).
+    GameObject& canvas = B::Canvas(rt, "MajorUpgradesCanvas", 60);
     auto& safe = B::Node(canvas, "SafePanel", B::Stretch());
     GameObject& root = safe.gameObject();
     // Drawn in the order made: the dim, then the page with its rows above it.
@@ -237,7 +241,21 @@ void BuildMajorUpgrades(Runtime& rt) {
                                          {{1.f, 1.f}, {1.f, 1.f}, {-90.f, -100.f}, {110.f, 110.f}},
                                          kCloseColor, kNoTexture, "X");
 
-    MU::MajorUpgradesObjects objects = MU::AddMajorUpgrades(rt, &root, &page);
+    // The rows scroll inside a clipped list under the title, so every row stays reachable on a
+    // short screen.
+    auto& listRect = B::Node(page, "List", B::Stretch(0.f, kListBottom, 0.f, -kListTop - kListPad));
+    GameObject& list = listRect.gameObject();
+    list.AddComponent<UI::RectMask>();
+    B::Image(list, "DragArea", B::Stretch(), Color{0.f, 0.f, 0.f, 0.f}).raycastTarget = true;
+    const float contentHeight =
+        MU::MAJOR_UPGRADE_COUNT * (kRowHeight + kRowGap) - kRowGap + 2.f * kListPad;
+    auto& content =
+        B::Node(list, "Content", {{0.f, 1.f}, {1.f, 1.f}, {}, {0.f, contentHeight}, {0.5f, 1.f}});
+    auto& scroll = list.AddComponent<UI::ScrollRect>();
+    scroll.content = &content;
+    MU::MajorUpgradesObjects objects =
+        MU::AddMajorUpgrades(rt, &root, &page, &content.gameObject());
+    objects.manager->scrollToTop = [&scroll] { scroll.SetVerticalNormalizedPosition(1.f); };
     MU::MajorUpgradesManager& manager = *objects.manager;
     manager.background = &dim;
     close.button.onClickEvent.Add([&manager] { manager.ClosePage(); });

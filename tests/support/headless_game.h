@@ -8,6 +8,7 @@
 
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
+#include "core/value_tables/value_table_system.h"
 #include "core/vibrations/vibration_system.h"
 #include "game/agents/agent_group.h"
 #include "game/agents/agent_group_manager.h"
@@ -92,6 +93,7 @@ private:
     void ResetServices() {
         KelvraCore::Leveling::LevelSystem::ResetState();
         KelvraCore::Save::SaveSystem::ResetState();
+        KelvraCore::ValueTables::ValueTableSystem::ResetState();
         KelvraCore::Vibrations::VibrationSystem::ResetState();
         Game::MoneySystem::ResetState();
         Game::DiamondSystem::ResetState();

@@ -18,7 +18,7 @@ using AutoplayTests::Situation;
 TEST(AutoplayStrayPageTest, AnUpgradePageFoundOpenIsClosedFirst) {
     Strategy strategy;
     auto s = Situation({Group(1, 0, 0, {0.f, 2.f}), Group(2, 0, 0, {3.f, 2.f})});
-    s.upgradePageOpen = true;
+    s.upgrades.present = s.upgrades.open = true;
     auto plan = strategy.Decide(s);
     EXPECT_TRUE(std::holds_alternative<App::Autoplay::WaitPlan>(plan))
         << "no merge, no tap under the page";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
         Engine::TextureId texture;
         std::vector<Engine::Vertex> vertices;
         std::vector<int> indices;
+        std::optional<Engine::Rect> clip;  // the clip in force when it was drawn
 
         // Sum of the triangles' areas.
         float Area() const {
@@ -73,7 +75,7 @@ public:
     }
 
     void BeginFrame(Engine::Color) override {}
-    void SetClip(std::optional<Engine::Rect>) override {}
+    void SetClip(std::optional<Engine::Rect> clip) override { clip_ = clip; }
     void FillRect(Engine::Rect, Engine::Color) override { order.push_back("fill"); }
     void DrawTexture(Engine::TextureId, Engine::Rect, Engine::Color, float, Engine::Rect) override {
         order.push_back("texture");
@@ -81,7 +83,7 @@ public:
     void DrawGeometry(Engine::TextureId texture, std::span<const Engine::Vertex> vertices,
                       std::span<const int> indices) override {
         geometry.push_back(
-            {texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+            {texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, clip_});
         order.push_back("geometry");
     }
 
@@ -106,6 +108,7 @@ public:
 
 private:
     Engine::TextureId nextTexture_ = 1;
+    std::optional<Engine::Rect> clip_;
 };
 
 }  // namespace TestSupport
