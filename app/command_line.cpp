@@ -7,6 +7,8 @@
 #include <regex>
 #include <tuple>
 
+#include "game/dev/benchmark_scenes.h"
+
 namespace App {
 namespace {
 
@@ -17,6 +19,28 @@ std::string CheckReadable(const std::string& what, const std::string& path) {
     std::ifstream in(path);
     if (!in) return "Cannot read the " + what + " file: " + path;
     return {};
+}
+
+// The benchmark scenes by name, for the messages: "450, 550, … or 950".
+std::string BenchmarkNames() {
+    std::string names;
+    const auto& scenes = Game::BenchmarkScenes::SCENES;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        if (i > 0) names += i + 1 == scenes.size() ? " or " : ", ";
+        names += std::to_string(scenes[i]);
+    }
+    return names;
+}
+
+// A benchmark scene's number, or an error: the whole text must be one of the scenes.
+std::string ReadBenchmark(const std::string& text, std::optional<int>& scene) {
+    static const std::regex number(R"(\d{1,9})");
+    if (std::regex_match(text, number) && Game::BenchmarkScenes::IsScene(std::stoi(text))) {
+        scene = std::stoi(text);
+        return {};
+    }
+    return "--benchmark needs one of the benchmark scenes " + BenchmarkNames() + ", not \"" + text +
+           "\"";
 }
 
 std::string CheckFolder(const std::string& what, const std::string& path) {
@@ -39,6 +63,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     float fixedDt = 0;
     uint64_t seed = 0;
     std::string window;
+    std::string benchmark;
     app.add_flag("--headless", cl.headless, "Run without a window or audio device");
     auto* framesOpt = app.add_option("--frames", frames, "Quit after this many frames")
                           ->check(CLI::PositiveNumber);
@@ -72,6 +97,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--sample-seconds", cl.sampleSeconds, "Game time between two samples (60)")
         ->check(CLI::Range(1.0, 86400.0));
 
+    auto* benchmarkOpt = app.add_option(
+        "--benchmark", benchmark,
+        "Start in the developer benchmark scene N (" + BenchmarkNames() + ") in creative mode");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -100,6 +129,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         cl.windowWidth = std::stoi(m[1]);
         cl.windowHeight = std::stoi(m[2]);
     }
+    if (*benchmarkOpt)
+        if (auto error = ReadBenchmark(benchmark, cl.benchmark); !error.empty())
+            return {std::nullopt, kUsageError, "jellymerge: " + error};
     for (auto [what, path] :
          {std::pair{"remote configuration", cl.remoteConfig},
           std::pair{"input script", cl.inputScript}, std::pair{"font", cl.font}})

@@ -25,11 +25,12 @@ struct CommandLine {
     bool offline = false;
     std::string font;
     std::string log;
-    std::string report;         // the run's summary, written at exit
-    std::string audioOut;       // the mixed sound as a 16-bit WAV file instead of a sound card
-    std::string samples;        // a JSON line of memory, objects and frame time every so often
-    double sampleSeconds = 60;  // of game time between two samples
-    int threads = 0;            // for the parallel jobs; 0: every core
+    std::string report;            // the run's summary, written at exit
+    std::string audioOut;          // the mixed sound as a 16-bit WAV file instead of a sound card
+    std::string samples;           // a JSON line of memory, objects and frame time every so often
+    double sampleSeconds = 60;     // of game time between two samples
+    int threads = 0;               // for the parallel jobs; 0: every core
+    std::optional<int> benchmark;  // the developer benchmark scene to start in (450 … 950)
 };
 
 struct ParseResult {

@@ -1,10 +1,12 @@
 #include "app/game_app.h"
 
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "app/autoplay/autoplayer.h"
+#include "app/benchmark_run.h"
 #include "app/crash_point_probe.h"
 #include "app/report/run_recorder.h"
 #include "platform/audio/audio_system.h"
@@ -15,6 +17,7 @@
 #include "platform/jobs/job_system.h"
 #include "platform/jobs/worker_pool.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_step_clock.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/network_reachability.h"
@@ -94,6 +97,7 @@ int RunGame(const CommandLine& cl) {
     // The service has said what is wrong with the file. A file the player named must be usable;
     // the cached one only falls back to the built-in values.
     if (!remote.ok && !cl.remoteConfig.empty()) return kUsageError;
+    if (cl.benchmark) BenchmarkRun::EnableCreativeMode();
     Engine::Services::AnalyticsService::Instance().SetLogPath(cl.analyticsLog);
     ConfigureAds(cl);
 
@@ -129,6 +133,8 @@ int RunGame(const CommandLine& cl) {
     try {
         Engine::Runtime runtime(RuntimeOptionsFor(cl));
         if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
+        // Beside it, the clock of the benchmarks' readout and summary.
+        Engine::FrameStepClock::Of(runtime);
         Engine::RenderSystem& render = host.Attach(runtime);
         auto& audio = Engine::Audio::AudioSystem::Install(runtime, AudioOptionsFor(cl));
         Scenes::SetUpGame(runtime);
@@ -137,6 +143,7 @@ int RunGame(const CommandLine& cl) {
             cl.autoplay ? &Autoplay::InstallAutoplayer(runtime, RuntimeOptionsFor(cl).seed)
                         : nullptr;
         InstallCrashPointProbe(runtime);
+        if (cl.benchmark) BenchmarkRun::Install(runtime, *cl.benchmark);
 
         runtime.Boot(Scenes::kLoadingScene);
         Engine::RunLimits limits;
@@ -151,6 +158,7 @@ int RunGame(const CommandLine& cl) {
         // Read while the game's managers are still up: the quit notification takes them down.
         std::optional<Report::RunReport> report;
         if (recorder) report = recorder->Finish(runtime);
+        if (cl.benchmark) std::puts(BenchmarkRun::Summary(runtime, *cl.benchmark).c_str());
         if (report && player) {
             report->popUps.answered = player->popUps().tally().answered;
             report->popUps.tapsLeftOpen = player->popUps().tally().tapsLeftOpen;

@@ -1,7 +1,7 @@
 // The whole frame step of the real game scene (jobs, physics, game logic, no drawing):
-//   - the developer benchmark scenes 450 to 950: one group each of leveling indices 1, 2, 4, 6
-//     and 8, then K coloured level-0 groups, dropped one after another at the rate a player can
-//     buy them, as a tray fills in play;
+//   - the developer benchmark scenes 450 to 950, built by the same code as the game's cheats
+//     (game/dev/benchmark_scenes.h): one group each of leveling indices 1, 2, 4, 6 and 8, then K
+//     coloured level-0 groups, all at once, in the play area at its largest;
 //   - crowds of 5,000 and 20,000 jellies in groups of 20, in a play area sized to hold them,
 //     laid out in rows of groups on the floor (dropping them would take minutes of frames).
 // Once the crowd has settled and the frames are measured, a second table tells how it looks:
@@ -29,6 +29,7 @@
 #include "game/agents/jobs/agent_main_job_setup.h"
 #include "game/agents/metrics/crowd_metrics.h"
 #include "game/agents/settings/agent_settings.h"
+#include "game/dev/benchmark_scenes.h"
 #include "game/economy/area/area_expanding_manager.h"
 #include "game/economy/selling/sell_area_manager.h"
 #include "game/events/agent_events.h"
@@ -156,15 +157,11 @@ void RunFrames(benchmark::State& state, Jobs jobs) {
         Game::SellAreaManager::Instance()->StopSell();
         // Build the crowd and let it settle before measuring, always with the game's jobs: they
         // give the plain ones' result, only sooner.
-        constexpr int kSpawnFrames = 30;  // a group every half second
         constexpr int kSettleFrames = 8 * 60;
         if (arg < kCrowd) {
-            std::vector<int> levels{1, 2, 4, 6, 8};
-            levels.resize(levels.size() + size_t((arg - 450) / 20 + 7), 0);
-            for (int level : levels) {
-                manager->CreateMultipleAgentGroup(level, 1);
-                for (int i = 0; i < kSpawnFrames; ++i) runtime.Step(0.f, false);
-            }
+            // The scene exactly as the game's cheats build it.
+            Game::BenchmarkScenes::PrepareGameScene();
+            Game::BenchmarkScenes::Build(arg);
         } else {
             for (int i = 0; i < arg / 20; ++i) manager->CreateMultipleAgentGroup(0, 1);
             LayOutInRows(*manager, *area);

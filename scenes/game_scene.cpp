@@ -9,7 +9,6 @@
 #include "game/agents/leveling/agent_leveling_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_starter.h"
-#include "game/dev/creative_menu.h"
 #include "game/economy/area/camera_manager.h"
 #include "game/economy/area/play_area_builder.h"
 #include "game/economy/area/play_area_settings.h"
@@ -27,6 +26,7 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/pictures.h"
 #include "scenes/audio_objects.h"
+#include "scenes/dev/creative_menu_builder.h"
 #include "scenes/hud/hud_builder.h"
 #include "scenes/hud/major_upgrades_hud.h"
 #include "scenes/hud/sell_multiplier_hud.h"
@@ -87,7 +87,7 @@ void Build(Runtime& rt) {
     managers.AddComponent<KelvraCore::Helpers::GameSceneEventer>();
     managers.AddComponent<Game::LevelStarter>();
     rt.CreateObject("GameManager").AddComponent<Game::GameManager>();
-    rt.CreateObject("CreativeMenu").AddComponent<Game::CreativeMenu>();
+    BuildCreativeMenu(rt);
     rt.CreateObject("RateUsTimer").AddComponent<Game::RateUsTimer>();
     // Kept across reloads: the copy in each reloaded scene removes itself.
     rt.CreateObject("FakeLeveler").AddComponent<Game::FakeLeveler>();

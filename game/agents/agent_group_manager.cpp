@@ -244,6 +244,14 @@ AgentGroup& AgentGroupManager::CreateColoringGroup(int coloringIndex, Engine::Ve
     return group;
 }
 
+AgentGroup& AgentGroupManager::CreateAnyColoringGroup(int coloringIndex, Engine::Vector3& center) {
+    auto* leveling = AgentLevelingManager::Instance();
+    int colour = std::clamp(coloringIndex, 0, std::max(0, leveling->MaxColoringIndex(0)));
+    AgentGroup& group = _agentGenerator->GenerateNewGroup(0, colour, FirstPopulation(), center);
+    AddGroup(group);
+    return group;
+}
+
 AgentGroup& AgentGroupManager::CreateLevelingGroup(int levelingIndex, Engine::Vector3& center) {
     auto* leveling = AgentLevelingManager::Instance();
     int level = levelingIndex <= 0 ? 1 : std::min(levelingIndex, leveling->MaxLevelingIndex());

@@ -69,6 +69,8 @@ public:
     void CreateMultipleAgentGroup(int levelingIndex, int count);
     void CreateFromPropeller(int count);
     AgentGroup& CreateColoringGroup(int coloringIndex, Engine::Vector3& center);
+    // A basic group of any colour of the level, reached or not (the creative menu).
+    AgentGroup& CreateAnyColoringGroup(int coloringIndex, Engine::Vector3& center);
     AgentGroup& CreateLevelingGroup(int levelingIndex, Engine::Vector3& center);
     AgentGroup& CreateRandomColoringAgentGroup(Engine::Vector3& center);
 

@@ -2,7 +2,10 @@
 
 #include "core/prefs/save_prefs.h"
 #include "core/remote/remote_manager.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/dev/creative_menu_item.h"
 #include "platform/engine/log.h"
+#include "platform/ui/canvas.h"
 
 namespace Game {
 
@@ -12,6 +15,18 @@ void CreativeMenu::InstanceAwake() {
     _remoteParams = KelvraCore::Remote::RemoteManager::GetCreativeMenuParams();
     SetCanSellJellies(SavePrefs::GetBool(CAN_SELL_SAVE_KEY, true));
     SetAutoAddJellies(SavePrefs::GetBool(AUTO_ADD_SAVE_KEY, false));
+    _menuItems = gameObject().GetComponentsInChildren<ICreativeMenuItem>(true);
+    for (ICreativeMenuItem* item : _menuItems) item->Initialize();
+    CloseCreativeMenu();
+}
+
+void CreativeMenu::Update() {
+    if (!IsEnabled()) {
+        Component::Update();  // never needed while this scene lives
+        return;
+    }
+    if (!AutoAddJellies) return;
+    if (auto* manager = AgentGroupManager::Instance()) manager->PurchaseAgentGroup();
 }
 
 void CreativeMenu::StoreCanSellJellies(bool value) {
@@ -25,8 +40,23 @@ void CreativeMenu::StoreAutoAddJellies(bool value) {
 }
 
 void CreativeMenu::OpenCreativeMenu() {
-    if (!IsEnabled()) return;
+    if (!IsEnabled()) {
+        Engine::Log::Warning("The creative menu opens only in creative mode");
+        return;
+    }
+    Show(true);
     Engine::Log::Info("Creative menu: opened");
+}
+
+void CreativeMenu::CloseCreativeMenu() {
+    Show(false);
+}
+
+void CreativeMenu::Show(bool open) {
+    _isOpen = open;
+    for (Engine::GameObject* object : openCloseGo)
+        if (object) object->SetActive(open);
+    if (canvas) canvas->SetEnabled(open);
 }
 
 bool CreativeMenu::IsCreative() {

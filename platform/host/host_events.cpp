@@ -1,6 +1,7 @@
 #include "platform/engine/log.h"
 #include "platform/host/detail/host_impl.h"
 #include "platform/input/input.h"
+#include "platform/input/keyboard.h"
 
 namespace Engine {
 namespace {
@@ -178,9 +179,30 @@ void Host::Impl::HandleEvent(const SDL_Event& e, Runtime& runtime) {
             break;
         }
 
-        case SDL_KEYDOWN:
+        // Typed text for the field holding the keyboard (the developer menus' number fields).
+        case SDL_TEXTINPUT:
+            playerActed = true;
+            Keyboard::Service(runtime).QueueText(e.text.text);
+            break;
         case SDL_MOUSEWHEEL:
             playerActed = true;
+            break;
+        case SDL_KEYDOWN:
+            playerActed = true;
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    Keyboard::Service(runtime).Queue({KeyAction::Backspace, {}});
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    Keyboard::Service(runtime).Queue({KeyAction::Submit, {}});
+                    break;
+                case SDLK_ESCAPE:
+                    Keyboard::Service(runtime).Queue({KeyAction::Cancel, {}});
+                    break;
+                default:
+                    break;
+            }
             break;
 
         case SDL_RENDER_DEVICE_RESET:

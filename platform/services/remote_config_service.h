@@ -34,6 +34,9 @@ public:
     // The same from text (tests, tools).
     LoadResult LoadFromText(std::string_view text);
     void Clear();
+    // A value the program sets over what was loaded (a developer switch of the command line),
+    // as the JSON text or string it would have in the file.
+    void SetValue(std::string key, std::string text) { values_[std::move(key)] = std::move(text); }
 
     bool HasKey(std::string_view key) const;
     size_t Count() const { return values_.size(); }

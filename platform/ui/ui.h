@@ -7,6 +7,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
