@@ -32,6 +32,7 @@
 #include "scenes/popups/sell_multiplier_pop_ups.h"
 #include "scenes/popups/spin_the_wheel_pop_up.h"
 #include "scenes/templates.h"
+#include "scenes/tutorials_builder.h"
 
 namespace Scenes {
 
@@ -85,6 +86,7 @@ void Build(Runtime& rt) {
     BuildInGameHud(rt);
     BuildSellMultiplier(rt);
     BuildMajorUpgrades(rt);
+    BuildTutorials(rt, GameTutorialTargets());
     BuildPopUpCanvas(
         rt,
         {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,

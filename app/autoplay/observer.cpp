@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/pop_up_observer.h"
+#include "app/autoplay/tutorial_follower.h"
 #include "app/autoplay/wheel_player.h"
 #include "core/leveling/level_system.h"
 #include "game/agents/agent.h"
@@ -153,6 +154,7 @@ Snapshot Observe(Engine::Runtime& rt,
             see(&settings->audioButton->gameObject(), ButtonKind::SoundSwitch);
     }
     ObserveWheel(rt, s);
+    s.tutorial = ObserveTutorial(rt);
     if (const auto* upgrades = Game::MajorUpgrades::MajorUpgradesManager::Instance()) {
         s.upgradePageOpen = upgrades->IsUpgradeMenuOpened();
         if (s.upgradePageOpen && upgrades->CloseButtonsInteractable() &&

@@ -6,6 +6,7 @@
 #include "app/autoplay/elevator_delivery.h"
 #include "app/autoplay/ladder.h"
 #include "app/autoplay/room.h"
+#include "app/autoplay/tutorial_follower.h"
 
 namespace App::Autoplay {
 
@@ -301,6 +302,10 @@ Plan Strategy::Decide(const Snapshot& s) {
     }
     if (s.button(ButtonKind::NextLevel).interactable)
         if (auto tap = Tap(s, ButtonKind::NextLevel)) return *tap;
+    // A tutorial on the screen is followed first, as a new player would.
+    if (auto shown = FollowTutorial(s, givenUp_, saleGivenUp_)) return *shown;
+    if (s.tutorial.buyHighlighted)
+        if (auto buy = Buy(s, false)) return *buy;
     // The elevator rides only a while: what it wishes for goes in first. Without such a group,
     // buying brings a level-0 one and merging a higher one, below.
     if (auto delivery = PlanDelivery(s, givenUp_, kDeliveryTries - 1)) return *delivery;

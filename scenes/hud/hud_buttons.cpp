@@ -2,12 +2,14 @@
 
 #include "game/agents/ui/agent_count_text.h"
 #include "game/art/hud_art.h"
+#include "game/art/tutorial_art.h"
 #include "game/economy/buttons/add_jelly_button.h"
 #include "game/economy/buttons/area_expand_button.h"
 #include "game/economy/buttons/next_level_button.h"
 #include "game/economy/buttons/possibility_free_jelly.h"
 #include "game/economy/buttons/possibility_free_jelly_button.h"
 #include "game/offers/ads/drovak_event_params.h"
+#include "game/tutorials/hint_pulse.h"
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/buttons/rewarded_extended_button.h"
 #include "game/ui/hud/in_game_canvas.h"
@@ -30,12 +32,23 @@ constexpr Color kExpandColour = Color::FromBytes(90, 200, 255);
 constexpr Color kNextLevelColour = Color::FromBytes(120, 220, 100);
 constexpr Color kPill = Color::FromBytes(70, 30, 120, 170);
 
-// The arrow that bounces over a button while a tutorial points at it.
+// The hand that bounces over a button while a tutorial points at it, its fingertip on the
+// button's top edge, with a beating light around the button.
 UI::RectTransform& TutorialHint(GameObject& button) {
-    B::Placement p{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, 100.f}, {90.f, 90.f}};
-    auto& hint = B::Image(button, "TutorialHint", p, Color::White(),
-                          Game::Art::JellyPlusIcon(button.runtime()));
+    Runtime& rt = button.runtime();
+    constexpr float kSpread = 40.f;
+    auto& glow = B::Image(
+        button, "TutorialGlow", B::Stretch(-kSpread, -kSpread, -kSpread, -kSpread), Color::White(),
+        Game::Art::HintGlow(rt, int(L::kButtonSize.x + 2.f * kSpread),
+                            int(L::kButtonSize.y + 2.f * kSpread), 48.f, kSpread));
+    glow.raycastTarget = false;
+    glow.gameObject().SetActive(false);
+    const Vector2 tip = Game::Art::kFingertip;
+    B::Placement p{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, 100.f}, {130.f, 130.f}, {tip.x, tip.y}};
+    auto& hint =
+        B::Image(button, "TutorialHint", p, Color::White(), Game::Art::PointingHandDown(rt));
     hint.raycastTarget = false;
+    hint.gameObject().AddComponent<Game::TutorialSystem::HintPulse>().glow = &glow;
     hint.gameObject().SetActive(false);
     return *hint.gameObject().GetComponent<UI::RectTransform>();
 }
