@@ -20,6 +20,9 @@ namespace {
 
 // World units: about a finger's width over a level-0 group on a phone.
 constexpr float kHandSize = 2.3f;
+// The finger leans to the upper left, so the hand lies below and to the right of what it points
+// at and leaves the thing itself in view.
+constexpr float kHandTilt = 20.f;
 // Over the jellies, the sell circle and the elevator's cabin, under the floating texts.
 constexpr int kHandOrder = 105;
 
@@ -42,6 +45,8 @@ void BuildHand(GameObject& root) {
     AddHandPicture(shadow, "ShadowPicture", Game::Art::HandShadow(rt), kHandOrder);
     auto& finger = rt.CreateObject("Finger", &root);
     AddHandPicture(finger, "FingerPicture", Game::Art::PointingHand(rt), kHandOrder + 1);
+    shadow.transform().localRotation = Quaternion::AngleZ(kHandTilt);
+    finger.transform().localRotation = Quaternion::AngleZ(kHandTilt);
     hand.finger = &finger.transform();
     hand.shadow = &shadow.transform();
 }

@@ -116,7 +116,7 @@ Engine::Bitmap PaintHintGlow(int width, int height, float cornerRadius, float sp
     // brightest on that outline and fades outwards, and leaves the button's face clear.
     const float hx = float(width) * 0.5f - spread, hy = float(height) * 0.5f - spread;
     const float r = std::min({cornerRadius, hx, hy});
-    const Color warm = Color::FromBytes(255, 226, 110);
+    const Color warm = Color::FromBytes(255, 190, 40);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float px = std::abs(float(x) + 0.5f - float(width) * 0.5f) - (hx - r);
@@ -127,8 +127,8 @@ Engine::Bitmap PaintHintGlow(int width, int height, float cornerRadius, float sp
             const float d = std::max(outside, 0.f) / spread;
             const float ring = outside < 0.f ? 1.f + outside / (spread * 0.25f) : 1.f;
             const float light = std::clamp(ring * (1.f - d) * (1.f - d), 0.f, 1.f);
-            Color c = d < 0.18f ? Color::White() : warm;
-            c.a = light * (d < 0.18f ? 1.f : 0.8f);
+            Color c = d < 0.12f ? Color::FromBytes(255, 250, 220) : warm;
+            c.a = light;
             PA::Blend(b, x, y, c);
         }
     return b;

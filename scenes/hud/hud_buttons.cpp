@@ -32,8 +32,9 @@ constexpr Color kExpandColour = Color::FromBytes(90, 200, 255);
 constexpr Color kNextLevelColour = Color::FromBytes(120, 220, 100);
 constexpr Color kPill = Color::FromBytes(70, 30, 120, 170);
 
-// The hand that bounces over a button while a tutorial points at it, its fingertip on the
-// button's top edge, with a beating light around the button.
+// The hand that bounces over a button while a tutorial points at it: it comes in from above on
+// the right, tilted, so that neither the button's face nor the label over its left half is
+// covered, its fingertip on the button's top edge; the light around the button beats with it.
 UI::RectTransform& TutorialHint(GameObject& button) {
     Runtime& rt = button.runtime();
     constexpr float kSpread = 40.f;
@@ -44,10 +45,11 @@ UI::RectTransform& TutorialHint(GameObject& button) {
     glow.raycastTarget = false;
     glow.gameObject().SetActive(false);
     const Vector2 tip = Game::Art::kFingertip;
-    B::Placement p{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, 100.f}, {130.f, 130.f}, {tip.x, tip.y}};
+    B::Placement p{{0.8f, 1.f}, {0.8f, 1.f}, {0.f, 100.f}, {160.f, 160.f}, {tip.x, tip.y}};
     auto& hint =
         B::Image(button, "TutorialHint", p, Color::White(), Game::Art::PointingHandDown(rt));
     hint.raycastTarget = false;
+    hint.transform().localRotation = Quaternion::AngleZ(-30.f);
     hint.gameObject().AddComponent<Game::TutorialSystem::HintPulse>().glow = &glow;
     hint.gameObject().SetActive(false);
     return *hint.gameObject().GetComponent<UI::RectTransform>();
