@@ -7,6 +7,7 @@
 #include "app/autoplay/given_up.h"
 #include "app/autoplay/plan.h"
 #include "app/autoplay/settings_visit.h"
+#include "app/autoplay/tutorial_follower.h"
 
 // The built-in player's judgement: a skilled person's play of the merge loop. Press next level
 // as soon as it is affordable and expand when the money left still finishes what the tray is
@@ -113,6 +114,7 @@ private:
     int videosRefused_ = 0;           // videos in a row that brought nothing
     std::vector<int> idsBeforeNewGroup_;
     SettingsVisit settings_;
+    ExpandLesson expandLesson_;
     double lastFreeJellyTime_ = -1e9;
     double lastVideoTime_ = -1e9;
     double refusedBuyTime_ = -1e9;     // when a purchase last failed to show up

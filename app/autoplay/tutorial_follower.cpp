@@ -109,4 +109,21 @@ std::optional<Plan> FollowTutorial(const Snapshot& s, const GivenUp& givenUp,
     return plan;
 }
 
+void ExpandLesson::Watch(const Snapshot& s) {
+    if (s.level != level_) {
+        level_ = s.level;
+        taught_ = false;
+        waitingSince_ = -1.0;
+    }
+    if (s.tutorial.expandHighlighted) taught_ = true;
+    if (taught_) return;
+    const bool crowded = double(s.agentCount) >= kCrowded * double(s.agentLimit);
+    if (!crowded || !s.button(ButtonKind::AreaExpand).interactable) {
+        waitingSince_ = -1.0;
+        return;
+    }
+    if (waitingSince_ < 0.0) waitingSince_ = s.time;
+    if (s.time - waitingSince_ >= kPatience) taught_ = true;
+}
+
 }  // namespace App::Autoplay

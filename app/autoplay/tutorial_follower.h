@@ -28,4 +28,24 @@ inline constexpr float kHandReach = 1.5f;
 std::optional<Plan> FollowTutorial(const Snapshot& snapshot, const GivenUp& givenUp,
                                    const GivenUp& saleGivenUp);
 
+// A new player does not grow the area before he has been shown how, unless the tray is full
+// and nobody shows him: on each level he leaves the expand button alone until its lesson has
+// been on the screen, or until the tray has been crowded with the expansion affordable for a
+// while and no lesson came (it was given before).
+class ExpandLesson {
+public:
+    // The share of the tray's capacity from which the tray counts as crowded.
+    static constexpr double kCrowded = 0.8;
+    // How long a crowded tray with an affordable expansion waits for the lesson.
+    static constexpr double kPatience = 2.0;
+
+    void Watch(const Snapshot& snapshot);
+    bool HoldsBack() const { return !taught_; }
+
+private:
+    int level_ = -1;
+    bool taught_ = false;
+    double waitingSince_ = -1.0;
+};
+
 }  // namespace App::Autoplay

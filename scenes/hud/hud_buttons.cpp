@@ -32,10 +32,11 @@ constexpr Color kExpandColour = Color::FromBytes(90, 200, 255);
 constexpr Color kNextLevelColour = Color::FromBytes(120, 220, 100);
 constexpr Color kPill = Color::FromBytes(70, 30, 120, 170);
 
-// The hand that bounces over a button while a tutorial points at it: it comes in from above on
-// the right, tilted, so that neither the button's face nor the label over its left half is
-// covered, its fingertip on the button's top edge; the light around the button beats with it.
-UI::RectTransform& TutorialHint(GameObject& button) {
+// The hand that bounces over a button while a tutorial points at it: it comes in from above,
+// tilted, its fingertip on the button's top edge at tipX (a fraction of the width from the left)
+// so that it covers neither the face nor a label above the button, its palm to the right; the
+// light around the button beats with it.
+UI::RectTransform& TutorialHint(GameObject& button, float tipX) {
     Runtime& rt = button.runtime();
     constexpr float kSpread = 40.f;
     auto& glow = B::Image(
@@ -45,7 +46,7 @@ UI::RectTransform& TutorialHint(GameObject& button) {
     glow.raycastTarget = false;
     glow.gameObject().SetActive(false);
     const Vector2 tip = Game::Art::kFingertip;
-    B::Placement p{{0.8f, 1.f}, {0.8f, 1.f}, {0.f, 100.f}, {160.f, 160.f}, {tip.x, tip.y}};
+    B::Placement p{{tipX, 1.f}, {tipX, 1.f}, {0.f, 100.f}, {160.f, 160.f}, {tip.x, tip.y}};
     auto& hint =
         B::Image(button, "TutorialHint", p, Color::White(), Game::Art::PointingHandDown(rt));
     hint.raycastTarget = false;
@@ -68,7 +69,8 @@ void BuildAddJelly(GameObject& row) {
 
     auto& logic = row.AddComponent<Game::AddJellyButton>();
     logic.costlyExtendedButton = &parts.button;
-    logic.purchaseAgentGroupTutorialRect = &TutorialHint(parts.button.gameObject());
+    // Right of the jelly count that sits over the button's left half.
+    logic.purchaseAgentGroupTutorialRect = &TutorialHint(parts.button.gameObject(), 0.8f);
     Game::AddJellyButton* button = &logic;
     parts.button.onClickEvent.Add([button] { button->PurchaseAddJelly(); });
     parts.button.onFreeGiveRewardEvent.Add([button] { button->GiveReward(); });
@@ -88,7 +90,8 @@ void BuildExpand(GameObject& row) {
     auto& logic = row.AddComponent<Game::AreaExpandButton>();
     logic.costlyExtendedButton = &parts.button;
     logic.onAreaFullCantBuyAnimRect = parts.button.gameObject().GetComponent<UI::RectTransform>();
-    logic.purchaseAreaExpandTutorialRect = &TutorialHint(parts.button.gameObject());
+    // At the middle: the palm stays on the screen at its right edge.
+    logic.purchaseAreaExpandTutorialRect = &TutorialHint(parts.button.gameObject(), 0.5f);
     logic.normalHolder = &parts.costText.gameObject();
 
     // The discounted price: the old price struck through above the new one.
