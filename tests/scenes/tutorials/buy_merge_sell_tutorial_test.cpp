@@ -129,3 +129,28 @@ TEST_F(TutorialGameTest, InCreativeModeNoLessonStartsAndNothingIsRecorded) {
 
 }  // namespace
 }  // namespace TutorialTests
+
+namespace TutorialTests {
+namespace {
+
+TEST_F(TutorialGameTest, AHighlightedButtonBeatsWithLightThatGoesOutWithIt) {
+    Launch();
+    auto* add = Game::AddJellyButton::Instance();
+    add->SetTutorial(true);
+    Engine::Transform* glow =
+        add->purchaseAgentGroupTutorialRect->transform().parent()->Find("TutorialGlow");
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(glow->gameObject().activeInHierarchy());
+    float smallest = 10.f, largest = 0.f;
+    for (int frame = 0; frame < 90; ++frame) {
+        game->Step();
+        smallest = std::min(smallest, glow->localScale.x);
+        largest = std::max(largest, glow->localScale.x);
+    }
+    EXPECT_GT(largest - smallest, 0.08f);
+    add->SetTutorial(false);
+    EXPECT_FALSE(glow->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace TutorialTests
