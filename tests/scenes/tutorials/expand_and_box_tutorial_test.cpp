@@ -48,7 +48,14 @@ TEST_F(TutorialGameTest, TheExpandLessonWaitsForACrowdedAffordableTrayAndHoldsBu
         groups.CreateColoringGroup(0, centre);
     Game::MoneySystem::Earn(1e6, "test");
     ASSERT_TRUE(ExpandAreaTutorial::Condition());
-    ASSERT_TRUE(game->StepUntil([&] { return lesson.IsShown(); }, 2 * 60));
+    // Kept crowded until the next play second: twins that land merge into fewer jellies.
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            while (groups.GetAgentCrowdRatio() < ExpandAreaTutorial::CROWD_RATIO)
+                groups.CreateColoringGroup(0, centre);
+            return lesson.IsShown();
+        },
+        2 * 60));
     EXPECT_TRUE(ExpandHighlighted());
     EXPECT_FALSE(add->costlyExtendedButton->IsEnabled());
 
@@ -66,6 +73,40 @@ struct HoldingTutorial : Game::TutorialSystem::ITutorial {
     void Activate() override { ++activated; }
     int activated = 0;
 };
+
+TEST_F(TutorialGameTest, AnExpandLessonWhoseTurnComesTooLateGivesWayAndWaitsAgain) {
+    Launch();
+    RestartWithCompleted({kBuyMergeSell});
+    auto& lesson = Tutorial<ExpandAreaTutorial>();
+    HoldingTutorial other;
+    Manager().AddToQueue(other);
+    auto& groups = *Game::AgentGroupManager::Instance();
+    Engine::Vector3 centre;
+    while (groups.GetAgentCrowdRatio() < ExpandAreaTutorial::CROWD_RATIO)
+        groups.CreateColoringGroup(0, centre);
+    Game::MoneySystem::Earn(1e6, "test");
+    ASSERT_TRUE(game->StepUntil([&] { return Manager().PendingCount() == 1; }, 2 * 60));
+
+    // The money goes elsewhere before the other lesson ends: the expand lesson gives way.
+    Game::MoneySystem::Spend(Game::MoneySystem::LevelCurrentMoney(), "test");
+    ASSERT_FALSE(ExpandAreaTutorial::Condition());
+    Manager().TutorialEnd("Other");
+    EXPECT_FALSE(lesson.IsShown());
+    EXPECT_FALSE(ExpandHighlighted());
+    EXPECT_FALSE(Manager().HasActiveTutorial());
+
+    // It waits for its condition again; the tray is kept crowded meanwhile (the twins made
+    // here merge into fewer jellies as they land).
+    Game::MoneySystem::Earn(1e6, "test");
+    EXPECT_TRUE(game->StepUntil(
+        [&] {
+            while (groups.GetAgentCrowdRatio() < ExpandAreaTutorial::CROWD_RATIO)
+                groups.CreateColoringGroup(0, centre);
+            return lesson.IsShown();
+        },
+        2 * 60));
+    EXPECT_TRUE(ExpandHighlighted());
+}
 
 class BoxTutorialTest : public TutorialGameTest {
 protected:
