@@ -35,6 +35,7 @@
 #include "scenes/popups/sell_multiplier_pop_ups.h"
 #include "scenes/popups/spin_the_wheel_pop_up.h"
 #include "scenes/templates.h"
+#include "scenes/tutorials_builder.h"
 
 namespace Scenes {
 
@@ -95,6 +96,7 @@ void Build(Runtime& rt) {
     BuildInGameHud(rt);
     BuildSellMultiplier(rt);
     BuildMajorUpgrades(rt);
+    BuildTutorials(rt, GameTutorialTargets());
     BuildPopUpCanvas(
         rt,
         {&BuildSellMultiplierSinglePopUp, &BuildSellMultiplierRoulettePopUp,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/pop_up_observer.h"
+#include "app/autoplay/tutorial_follower.h"
 #include "app/autoplay/upgrade_shopper.h"
 #include "app/autoplay/wheel_player.h"
 #include "core/leveling/level_system.h"
@@ -154,6 +155,7 @@ Snapshot Observe(Engine::Runtime& rt,
             see(&settings->audioButton->gameObject(), ButtonKind::SoundSwitch);
     }
     ObserveWheel(rt, s);
+    s.tutorial = ObserveTutorial(rt);
     if (const auto* upgrades = Game::MajorUpgrades::MajorUpgradesManager::Instance()) {
         s.upgrades = ObserveUpgradePage(rt);
         if (s.upgrades.open && upgrades->CloseButtonsInteractable() &&

@@ -94,6 +94,16 @@ struct WheelView {
     bool free = false;
 };
 
+// A tutorial on the screen: the pointing hand gliding from A to B, and the buttons it
+// highlights.
+struct TutorialView {
+    bool handShown = false;
+    Engine::Vector2 handA;  // world units
+    Engine::Vector2 handB;
+    bool buyHighlighted = false;
+    bool expandHighlighted = false;
+};
+
 // The buttons the player may press, in the order of ButtonKind.
 enum class ButtonKind {
     AddJelly,
@@ -134,6 +144,7 @@ struct Snapshot {
     PopUpView popUp;
     ElevatorView elevator;
     WheelView wheel;
+    TutorialView tutorial;
     bool videoPlaying = false;  // a rewarded video is in front of the game
     // The settings panel is open or opening over the play area; the player looks in now and
     // then and closes it when done.

@@ -111,7 +111,8 @@ std::optional<TapPlan> Strategy::TapForFreeGroups(const Snapshot& s) {
 }
 
 std::optional<TapPlan> Strategy::Expand(const Snapshot& s) const {
-    if (!s.button(ButtonKind::AreaExpand).interactable) return std::nullopt;
+    if (!s.button(ButtonKind::AreaExpand).interactable || expandLesson_.HoldsBack())
+        return std::nullopt;
     const int target = TargetLevel(s);
     const double reserve = double(PurchasesToTarget(s, target)) * double(s.population(0));
     const bool roomIsTheLimit = !HasRoomToBuy(s, false) && s.money >= double(s.population(0));
@@ -303,11 +304,17 @@ Plan Strategy::Decide(const Snapshot& s) {
     }
     if (s.button(ButtonKind::NextLevel).interactable)
         if (auto tap = Tap(s, ButtonKind::NextLevel)) return *tap;
+    // A tutorial on the screen is followed first, as a new player would.
+    expandLesson_.Watch(s);
+    if (auto shown = FollowTutorial(s, givenUp_, saleGivenUp_)) return *shown;
+    if (s.tutorial.buyHighlighted)
+        if (auto buy = Buy(s, false)) return *buy;
     // The elevator rides only a while: what it wishes for goes in first. Without such a group,
     // buying brings a level-0 one and merging a higher one, below.
     if (auto delivery = PlanDelivery(s, givenUp_, kDeliveryTries - 1)) return *delivery;
     if (auto tap = Expand(s)) return *tap;
-    if (auto tap = TapForVideo(s, ButtonKind::AreaExpandFree)) return *tap;
+    if (!expandLesson_.HoldsBack())
+        if (auto tap = TapForVideo(s, ButtonKind::AreaExpandFree)) return *tap;
     if (auto visit = shopper_.Decide(s)) return *visit;
 
     // Pair and climb first: every merge frees room and brings the next sale nearer.

@@ -7,6 +7,7 @@
 #include "app/autoplay/given_up.h"
 #include "app/autoplay/plan.h"
 #include "app/autoplay/settings_visit.h"
+#include "app/autoplay/tutorial_follower.h"
 #include "app/autoplay/upgrade_shopper.h"
 
 // The built-in player's judgement: a skilled person's play of the merge loop. Press next level
@@ -116,6 +117,7 @@ private:
     std::vector<int> idsBeforeNewGroup_;
     SettingsVisit settings_;
     UpgradeShopper shopper_;
+    ExpandLesson expandLesson_;
     double lastFreeJellyTime_ = -1e9;
     double lastVideoTime_ = -1e9;
     double refusedBuyTime_ = -1e9;     // when a purchase last failed to show up

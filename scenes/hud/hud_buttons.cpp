@@ -2,12 +2,14 @@
 
 #include "game/agents/ui/agent_count_text.h"
 #include "game/art/hud_art.h"
+#include "game/art/tutorial_art.h"
 #include "game/economy/buttons/add_jelly_button.h"
 #include "game/economy/buttons/area_expand_button.h"
 #include "game/economy/buttons/next_level_button.h"
 #include "game/economy/buttons/possibility_free_jelly.h"
 #include "game/economy/buttons/possibility_free_jelly_button.h"
 #include "game/offers/ads/drovak_event_params.h"
+#include "game/tutorials/hint_pulse.h"
 #include "game/ui/buttons/costly_extended_button.h"
 #include "game/ui/buttons/rewarded_extended_button.h"
 #include "game/ui/hud/in_game_canvas.h"
@@ -30,12 +32,26 @@ constexpr Color kExpandColour = Color::FromBytes(90, 200, 255);
 constexpr Color kNextLevelColour = Color::FromBytes(120, 220, 100);
 constexpr Color kPill = Color::FromBytes(70, 30, 120, 170);
 
-// The arrow that bounces over a button while a tutorial points at it.
-UI::RectTransform& TutorialHint(GameObject& button) {
-    B::Placement p{{0.5f, 1.f}, {0.5f, 1.f}, {0.f, 100.f}, {90.f, 90.f}};
-    auto& hint = B::Image(button, "TutorialHint", p, Color::White(),
-                          Game::Art::JellyPlusIcon(button.runtime()));
+// The hand that bounces over a button while a tutorial points at it: it comes in from above,
+// tilted, its fingertip on the button's top edge at tipX (a fraction of the width from the left)
+// so that it covers neither the face nor a label above the button, its palm to the right; the
+// light around the button beats with it.
+UI::RectTransform& TutorialHint(GameObject& button, float tipX) {
+    Runtime& rt = button.runtime();
+    constexpr float kSpread = 40.f;
+    auto& glow = B::Image(
+        button, "TutorialGlow", B::Stretch(-kSpread, -kSpread, -kSpread, -kSpread), Color::White(),
+        Game::Art::HintGlow(rt, int(L::kButtonSize.x + 2.f * kSpread),
+                            int(L::kButtonSize.y + 2.f * kSpread), 48.f, kSpread));
+    glow.raycastTarget = false;
+    glow.gameObject().SetActive(false);
+    const Vector2 tip = Game::Art::kFingertip;
+    B::Placement p{{tipX, 1.f}, {tipX, 1.f}, {0.f, 100.f}, {160.f, 160.f}, {tip.x, tip.y}};
+    auto& hint =
+        B::Image(button, "TutorialHint", p, Color::White(), Game::Art::PointingHandDown(rt));
     hint.raycastTarget = false;
+    hint.transform().localRotation = Quaternion::AngleZ(-30.f);
+    hint.gameObject().AddComponent<Game::TutorialSystem::HintPulse>().glow = &glow;
     hint.gameObject().SetActive(false);
     return *hint.gameObject().GetComponent<UI::RectTransform>();
 }
@@ -53,7 +69,8 @@ void BuildAddJelly(GameObject& row) {
 
     auto& logic = row.AddComponent<Game::AddJellyButton>();
     logic.costlyExtendedButton = &parts.button;
-    logic.purchaseAgentGroupTutorialRect = &TutorialHint(parts.button.gameObject());
+    // Right of the jelly count that sits over the button's left half.
+    logic.purchaseAgentGroupTutorialRect = &TutorialHint(parts.button.gameObject(), 0.8f);
     Game::AddJellyButton* button = &logic;
     parts.button.onClickEvent.Add([button] { button->PurchaseAddJelly(); });
     parts.button.onFreeGiveRewardEvent.Add([button] { button->GiveReward(); });
@@ -73,7 +90,8 @@ void BuildExpand(GameObject& row) {
     auto& logic = row.AddComponent<Game::AreaExpandButton>();
     logic.costlyExtendedButton = &parts.button;
     logic.onAreaFullCantBuyAnimRect = parts.button.gameObject().GetComponent<UI::RectTransform>();
-    logic.purchaseAreaExpandTutorialRect = &TutorialHint(parts.button.gameObject());
+    // At the middle: the palm stays on the screen at its right edge.
+    logic.purchaseAreaExpandTutorialRect = &TutorialHint(parts.button.gameObject(), 0.5f);
     logic.normalHolder = &parts.costText.gameObject();
 
     // The discounted price: the old price struck through above the new one.

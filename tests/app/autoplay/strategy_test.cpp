@@ -117,12 +117,20 @@ TEST(AutoplayRoomTest, AGroupLandsOnlyWhileTheTrayBelowTheLineHasRoomForIt) {
     EXPECT_FALSE(LandsInside(s, 40, 0.9f));
 }
 
+// The player has been shown the expand button on this level.
+void Taught(Strategy& strategy, Snapshot s) {
+    s.tutorial.expandHighlighted = true;
+    s.button(ButtonKind::NextLevel).shown = false;
+    strategy.Decide(s);
+}
+
 TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying) {
     Strategy strategy;
     Snapshot s = Situation({Group(1, 0, 0, {0.f, 2.f})}, 40000.0);
     Show(s, ButtonKind::AddJelly);
     Show(s, ButtonKind::AreaExpand);
     Show(s, ButtonKind::NextLevel);
+    Taught(strategy, s);
     auto tap = AsTap(strategy.Decide(s));
     ASSERT_TRUE(tap);
     EXPECT_EQ(tap->button, ButtonKind::NextLevel);
@@ -136,6 +144,8 @@ TEST(AutoplayDecisionTest, NextLevelComesBeforeExpandingAndExpandingBeforeBuying
     // An expansion that would leave too little to finish the group being built waits.
     Strategy patient;
     s.button(ButtonKind::NextLevel).shown = false;
+    Taught(patient, s);
+    s.time += 1.0;
     s.money = 250.0;
     s.expandCost = 200.0;  // 50 left; the level-3 build still needs 7 purchases
     tap = AsTap(patient.Decide(s));
