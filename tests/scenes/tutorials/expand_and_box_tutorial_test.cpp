@@ -113,9 +113,12 @@ protected:
     void SetUp() override {
         Launch();
         RestartWithCompleted({kBuyMergeSell, kExpandArea});
-        lesson = &game->runtime()
-                      .CreateObject("BoxWithStickFeatureTutorial")
-                      .AddComponent<BoxWithStickFeatureTutorial>();
+        // The scene's own lesson, pointed at a stick end the test moves by hand.
+        lesson = game->runtime().FindObjectOfType<BoxWithStickFeatureTutorial>();
+        if (!lesson)
+            lesson = &game->runtime()
+                          .CreateObject("BoxWithStickFeatureTutorial")
+                          .AddComponent<BoxWithStickFeatureTutorial>();
         lesson->chestPosition = [this] { return stickEnd; };
         game->Step();
     }
