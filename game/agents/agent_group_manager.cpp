@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "core/leveling/level_system.h"
@@ -123,7 +124,7 @@ bool AgentGroupManager::CanAddAgentGroup() const {
 }
 
 int AgentGroupManager::ShowLimit() const {
-    return AgentCountLimit();
+    return _showLimitLifted ? std::numeric_limits<int>::max() / 2 : AgentCountLimit();
 }
 
 bool AgentGroupManager::RoomFor(int jellies, std::string_view what) const {

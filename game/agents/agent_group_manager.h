@@ -84,6 +84,9 @@ public:
     void ElevatorCollected(AgentGroup& group, Engine::Vector3 point);
     void DestroyAll();
     void StopMerge() { _isMergeActive = false; }
+    // The developer benchmarks fill the tray past what it is built to show, to time a crowd of
+    // the size they are named after.
+    void LiftShowLimit() { _showLimitLifted = true; }
 
     int GetUniqueGroupId() const;
     int GetColoringIndex(double cost, int currentAgentCount, int agentCountLimit);
@@ -134,6 +137,7 @@ private:
     std::vector<int32_t> _defaultMergeGroups;
     bool _isInitialized = false;
     bool _isMergeActive = false;
+    bool _showLimitLifted = false;
     float _stuckCheckTimer = 0.f;
     bool _helpHeldBackSaid = false;
 };

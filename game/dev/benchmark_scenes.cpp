@@ -25,7 +25,10 @@ std::optional<int> ColoredGroupCount(int scene) {
 
 void PrepareGameScene() {
     if (auto* sell = SellAreaManager::Instance()) sell->StopSell();
-    if (auto* manager = AgentGroupManager::Instance()) manager->StopMerge();
+    if (auto* manager = AgentGroupManager::Instance()) {
+        manager->StopMerge();
+        manager->LiftShowLimit();
+    }
     if (auto* leveling = AgentLevelingManager::Instance())
         leveling->SetColoringLevel(COLORING_LEVEL);
     if (auto* area = AreaExpandingManager::Instance()) area->SetToMaxAreaExpand();

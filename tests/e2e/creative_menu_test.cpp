@@ -122,7 +122,7 @@ TEST(CreativeMenuRunTest, ABenchmarkRunPrintsTheFrameStepOfItsScene) {
         R"(([0-9.]+) ms, worst ([0-9.]+) ms)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.output, m, summary)) << run.output;
-    EXPECT_GT(std::stoi(m[1]), 0);
+    EXPECT_EQ(std::stoi(m[1]), 550) << "the crowd it is named after";
     EXPECT_GT(std::stoi(m[2]), 150) << "the scene is built in the game scene's first frames";
     EXPECT_LT(std::stoi(m[2]), 240);
     EXPECT_GT(std::stod(m[3]), 0.0);
