@@ -114,22 +114,22 @@ TEST(CreativeMenuRunTest, WithoutCreativeModeTheMenuCannotBeOpened) {
 // --benchmark N: the scene is built in creative mode and the frame step is summed up at exit.
 TEST(CreativeMenuRunTest, ABenchmarkRunPrintsTheFrameStepOfItsScene) {
     TempDir dir;
-    auto run = RunGame({"--headless", "--benchmark", "550", "--frames", "240", "--data-dir",
+    auto run = RunGame({"--headless", "--benchmark", "950", "--frames", "240", "--data-dir",
                         dir / "D", "--analytics-log", dir / "a.jsonl"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex summary(
-        R"(benchmark 550: (\d+) jellies, \d+ job threads, frame step over (\d+) frames: mean )"
+        R"(benchmark 950: (\d+) jellies, \d+ job threads, frame step over (\d+) frames: mean )"
         R"(([0-9.]+) ms, worst ([0-9.]+) ms)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.output, m, summary)) << run.output;
-    EXPECT_EQ(std::stoi(m[1]), 550) << "the crowd it is named after";
+    EXPECT_EQ(std::stoi(m[1]), 950) << "the crowd it is named after, past what the tray shows";
     EXPECT_GT(std::stoi(m[2]), 150) << "the scene is built in the game scene's first frames";
     EXPECT_LT(std::stoi(m[2]), 240);
     EXPECT_GT(std::stod(m[3]), 0.0);
     EXPECT_GE(std::stod(m[4]), std::stod(m[3]));
     // Creative mode: no analytics at all.
     EXPECT_TRUE(E2E::ReadLines(dir / "a.jsonl").empty()) << E2E::ReadAll(dir / "a.jsonl");
-    EXPECT_EQ(SavedGroupLevels(dir / "D/Drovak_KelvraGames").size(), 5u + 12u);
+    EXPECT_EQ(SavedGroupLevels(dir / "D/Drovak_KelvraGames").size(), 5u + 32u);
 }
 
 TEST(CreativeMenuRunTest, ABenchmarkThatIsNotOneOfTheScenesIsAUsageError) {
