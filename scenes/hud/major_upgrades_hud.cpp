@@ -267,11 +267,12 @@ void BuildMajorUpgrades(Runtime& rt) {
     for (int k = 0; k < MU::MAJOR_UPGRADE_COUNT; ++k)
         BuildRow(page, *objects.items[static_cast<size_t>(k)], static_cast<MU::MajorUpgradeKey>(k));
 
-    // The menu button: under the money counter at the top left.
+    // The menu button: at the top right, under the wheel's button, where the features on the
+    // tray's left (the elevator's shaft, the chest's stick) leave the rim free.
     GameObject& menu = objects.menuButton->gameObject();
     auto& menuRect = menu.AddComponent<UI::RectTransform>();
-    menuRect.anchorMin = menuRect.anchorMax = {0.f, 1.f};
-    menuRect.anchoredPosition = {L::kCounterInset - 90.f, L::kLevelBarY - 130.f};
+    menuRect.anchorMin = menuRect.anchorMax = {1.f, 1.f};
+    menuRect.anchoredPosition = {90.f - L::kCounterInset, L::kLevelBarY - 130.f};
     menuRect.sizeDelta = {140.f, 140.f};
     auto menuParts = PopUpBuild::ClaimButton(menu, "UpgradeMenuButton", B::Stretch(), kMaxedColor,
                                              kNoTexture, "");
