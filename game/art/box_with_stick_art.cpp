@@ -12,6 +12,8 @@ namespace Game::Art {
 
 namespace {
 
+using Shapes::Mix;
+
 using Engine::Color;
 using Engine::Rect;
 using Engine::Vector2;
@@ -30,11 +32,6 @@ constexpr Color kSteelLight = Color::FromBytes(180, 190, 220);
 constexpr Color kRope = Color::FromBytes(226, 196, 132);
 constexpr Color kRopeDark = Color::FromBytes(160, 124, 70);
 constexpr Color kInside = Color::FromBytes(64, 28, 20);
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
 
 // The chest's body (the lower box) with its bands, corners and lock plate; shared by both looks.
 void PaintChestBody(Engine::Bitmap& b, float w, float h, float top) {

@@ -12,6 +12,9 @@ namespace Game::Art {
 
 namespace {
 
+using Shapes::InRoundedRect;
+using Shapes::Mix;
+
 using Engine::Color;
 using Engine::Rect;
 using Engine::Vector2;
@@ -31,19 +34,6 @@ constexpr Color kGift = Color::FromBytes(255, 84, 132);
 constexpr Color kGiftDark = Color::FromBytes(204, 44, 98);
 constexpr Color kRibbon = Color::FromBytes(255, 206, 64);
 constexpr Color kRibbonDark = Color::FromBytes(222, 150, 30);
-
-bool InRoundedRect(Rect r, float radius, Vector2 p) {
-    const float cx = std::clamp(p.x, r.x + radius, r.x + r.width - radius);
-    const float cy = std::clamp(p.y, r.y + radius, r.y + r.height - radius);
-    const float dx = p.x - cx, dy = p.y - cy;
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height &&
-           dx * dx + dy * dy <= radius * radius;
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
 
 }  // namespace
 

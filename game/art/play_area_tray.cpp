@@ -9,6 +9,8 @@ namespace Game::Art {
 
 namespace {
 
+using Shapes::InRoundedRect;
+
 using Engine::Color;
 using Engine::Rect;
 namespace PA = Engine::ProceduralArt;
@@ -21,14 +23,6 @@ constexpr Color kFloorBottom = Color::FromBytes(250, 214, 238);
 constexpr Color kInnerShadow = Color::FromBytes(150, 70, 150, 70);
 
 // Inside a rounded rectangle (pixels).
-bool InRoundedRect(Rect r, float corner, Engine::Vector2 p) {
-    const float cx = std::clamp(p.x, r.x + corner, r.x + r.width - corner);
-    const float cy = std::clamp(p.y, r.y + corner, r.y + r.height - corner);
-    const float dx = p.x - cx, dy = p.y - cy;
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height &&
-           dx * dx + dy * dy <= corner * corner;
-}
-
 }  // namespace
 
 Engine::Bitmap PaintPlayAreaTray(int width, int height) {

@@ -11,6 +11,9 @@ namespace Game::Art {
 
 namespace {
 
+using Shapes::InRoundedRect;
+using Shapes::Mix;
+
 using Engine::Color;
 using Engine::Rect;
 using Engine::Vector2;
@@ -23,19 +26,6 @@ constexpr Color kSteel = Color::FromBytes(96, 106, 140);
 constexpr Color kSteelDark = Color::FromBytes(52, 56, 86);
 constexpr Color kSteelLight = Color::FromBytes(196, 206, 232);
 constexpr Color kBolt = Color::FromBytes(255, 214, 90);
-
-bool InRoundedRect(Rect r, float radius, Vector2 p) {
-    const float cx = std::clamp(p.x, r.x + radius, r.x + r.width - radius);
-    const float cy = std::clamp(p.y, r.y + radius, r.y + r.height - radius);
-    const float dx = p.x - cx, dy = p.y - cy;
-    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height &&
-           dx * dx + dy * dy <= radius * radius;
-}
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
 
 }  // namespace
 

@@ -19,6 +19,8 @@ using Shapes::Inside;
 
 namespace {
 
+using Shapes::InRoundedRect;
+
 constexpr int kIcon = 128;
 constexpr float kPi = 3.14159265f;
 constexpr Rect kWhole{0.f, 0.f, float(kIcon), float(kIcon)};
@@ -56,13 +58,6 @@ Inside Arc(Vector2 c, float radius, float thickness, float towards, float spread
         if (d > radius || d < radius - thickness) return false;
         return AngleGap(std::atan2(p.y - c.y, p.x - c.x), towards) <= spread;
     };
-}
-
-bool InRoundedRect(Rect r, float corner, Vector2 p) {
-    if (p.x < r.x || p.y < r.y || p.x > r.x + r.width || p.y > r.y + r.height) return false;
-    const float cx = std::clamp(p.x, r.x + corner, r.x + r.width - corner);
-    const float cy = std::clamp(p.y, r.y + corner, r.y + r.height - corner);
-    return Length(p - Vector2{cx, cy}) <= corner;
 }
 
 Inside Polygon(std::vector<Vector2> points) {

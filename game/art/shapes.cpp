@@ -55,6 +55,19 @@ void FillRegion(Bitmap& bitmap, Engine::Rect box, const Inside& inside, Color co
     ShadeRegion(bitmap, box, inside, [color](Vector2) { return color; });
 }
 
+bool InRoundedRect(Engine::Rect r, float corner, Vector2 p) {
+    if (p.x < r.x || p.y < r.y || p.x > r.x + r.width || p.y > r.y + r.height) return false;
+    const float cx = std::clamp(p.x, r.x + corner, r.x + r.width - corner);
+    const float cy = std::clamp(p.y, r.y + corner, r.y + r.height - corner);
+    const float dx = p.x - cx, dy = p.y - cy;
+    return dx * dx + dy * dy <= corner * corner;
+}
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
 bool InPolygon(std::span<const Vector2> points, Vector2 p) {
     bool in = false;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {

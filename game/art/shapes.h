@@ -26,6 +26,10 @@ void ShadeRegion(Bitmap& bitmap, Engine::Rect box, const Inside& inside,
                  const std::function<Color(Vector2)>& shade);
 
 bool InPolygon(std::span<const Vector2> points, Vector2 p);
+// Whether the point is inside the rectangle with its corners rounded by `corner` pixels.
+bool InRoundedRect(Engine::Rect r, float corner, Vector2 p);
+// The colour t of the way from a to b, alpha included.
+Color Mix(Color a, Color b, float t);
 void FillPolygon(Bitmap& bitmap, std::span<const Vector2> points, Color color);
 
 // The outline points of a star with `tips` tips, one pointing up.
