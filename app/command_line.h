@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/physics/physics_settings.h"
+
 namespace App {
 
 // The options of one run of the game.
@@ -29,6 +31,7 @@ struct CommandLine {
     std::string audioOut;       // the mixed sound as a 16-bit WAV file instead of a sound card
     std::string samples;        // a JSON line of memory, objects and frame time every so often
     double sampleSeconds = 60;  // of game time between two samples
+    Engine::PhysicsBackend physics = Engine::PhysicsSettings{}.backend;
 };
 
 struct ParseResult {

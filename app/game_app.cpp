@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/host/host.h"
 #include "platform/input/input_script.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
@@ -127,6 +129,10 @@ int RunGame(const CommandLine& cl) {
         if (recorder) recorder->Attach(runtime);  // first, so that it times the whole frame
         Engine::RenderSystem& render = host.Attach(runtime);
         auto& audio = Engine::Audio::AudioSystem::Install(runtime, AudioOptionsFor(cl));
+        // Before the game's set-up, which would make a world with the default backend.
+        Engine::PhysicsSettings physics;
+        physics.backend = cl.physics;
+        runtime.AddSystem(std::make_unique<Engine::PhysicsWorld>(physics));
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
         Autoplay::Autoplayer* player =

@@ -2,6 +2,10 @@
 
 namespace Engine {
 
+// Which solver steps the world: the game's own jelly solver, or Box2D beside it so that both
+// can be compared in one run. Fixed when the world is made (SetSettings keeps the world's).
+enum class PhysicsBackend { Jelly, Box2D };
+
 // How the physics world steps. The defaults suit the game's crowd of small circles whose
 // velocities are set every frame: contacts only have to keep the balls apart, not stack them
 // perfectly, so fewer solver iterations than the usual 8/3 are enough. With 4 velocity iterations
@@ -9,6 +13,7 @@ namespace Engine {
 // ball's radius is 0.5), and a crowded frame costs about a sixth less than with 6
 // (bench/physics_bench and bench/frame_bench).
 struct PhysicsSettings {
+    PhysicsBackend backend = PhysicsBackend::Box2D;
     int velocityIterations = 4;
     int positionIterations = 2;
     // A longer frame (a hitch, a stop in the debugger) is simulated as this long, so the crowd
