@@ -13,9 +13,14 @@ enum class PhysicsBackend { Jelly, Box2D };
 // ball's radius is 0.5), and a crowded frame costs about a sixth less than with 6
 // (bench/physics_bench and bench/frame_bench).
 struct PhysicsSettings {
-    PhysicsBackend backend = PhysicsBackend::Box2D;
+    PhysicsBackend backend = PhysicsBackend::Jelly;
     int velocityIterations = 4;
     int positionIterations = 2;
+    // The jelly solver's iterations: its sweeps cost a fraction of Box2D's, and with 6 and 3 a
+    // settled pile overlaps no deeper than Box2D's with 4 and 2 (with 4 and 2, about half as
+    // deep again; tests/platform/physics/jelly_solver_test.cpp).
+    int jellyVelocityIterations = 6;
+    int jellyPositionIterations = 3;
     // A longer frame (a hitch, a stop in the debugger) is simulated as this long, so the crowd
     // never jumps through walls after a pause.
     float maxDeltaTime = 0.1f;

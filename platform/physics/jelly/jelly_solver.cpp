@@ -94,15 +94,34 @@ inline void SolvePosition(const Contact& c, float* x, float* y, const float* x0,
     }
 }
 
-template <bool Wall>
-void SolveVelocities(std::vector<Contact>& contacts, float* vx, float* vy, const float* inv) {
-    for (Contact& c : contacts) SolveVelocity<Wall>(c, vx, vy, inv);
+// Two circles of the grid: the separation measured anew from where they are now, along the line
+// between their centres.
+inline void SolveCirclePosition(const Contact& c, float* x, float* y, const float* radius,
+                                const float* inv) {
+    const uint32_t a = c.a, b = c.b;
+    const float dx = x[b] - x[a], dy = y[b] - y[a];
+    const float d2 = dx * dx + dy * dy;
+    const float touching = radius[a] + radius[b];
+    if (d2 >= (touching - kSlop) * (touching - kSlop)) return;
+    const float d = std::sqrt(d2);
+    const float nx = d > 1e-6f ? dx / d : c.nx, ny = d > 1e-6f ? dy / d : c.ny;
+    const float push = Clamp(kCorrection * (d - touching + kSlop), -kMaxCorrection, 0.f);
+    const float impulse = -push * c.mass;
+    x[a] -= inv[a] * impulse * nx;
+    y[a] -= inv[a] * impulse * ny;
+    x[b] += inv[b] * impulse * nx;
+    y[b] += inv[b] * impulse * ny;
 }
 
-// The serial list mixes pairs and walls.
-void SolveVelocitiesMixed(std::vector<Contact>& contacts, float* vx, float* vy, const float* inv) {
-    for (Contact& c : contacts)
-        c.b == kNoBody ? SolveVelocity<true>(c, vx, vy, inv) : SolveVelocity<false>(c, vx, vy, inv);
+// Sweeps alternate in direction: a push that one sweep carries from contact to contact in its
+// order is carried back by the next, so a reaction (a wall, the floor) reaches the far side of
+// a crowd in a few sweeps whichever side it comes from.
+template <class Solve>
+void Sweep(std::vector<Contact>& contacts, bool forward, Solve&& solve) {
+    if (forward)
+        for (Contact& c : contacts) solve(c);
+    else
+        for (auto it = contacts.rbegin(); it != contacts.rend(); ++it) solve(*it);
 }
 
 }  // namespace
@@ -126,11 +145,23 @@ int Solver::Row(float y) const {
 }
 
 template <class PerStrip, class Serial>
-void Solver::Phases(PerStrip&& perStrip, Serial&& serial) {
+void Solver::Phases(bool forward, PerStrip&& perStrip, Serial&& serial) {
     const size_t n = strips_.size();
-    Jobs::ParallelFor(0, (n + 1) / 2, 1, [&](size_t i) { perStrip(strips_[2 * i]); });
-    Jobs::ParallelFor(0, n / 2, 1, [&](size_t i) { perStrip(strips_[2 * i + 1]); });
-    serial();
+    auto even = [&] {
+        Jobs::ParallelFor(0, (n + 1) / 2, 1, [&](size_t i) { perStrip(strips_[2 * i]); });
+    };
+    auto odd = [&] {
+        Jobs::ParallelFor(0, n / 2, 1, [&](size_t i) { perStrip(strips_[2 * i + 1]); });
+    };
+    if (forward) {
+        even();
+        odd();
+        serial();
+    } else {
+        serial();
+        odd();
+        even();
+    }
 }
 
 // Simple bodies are single circles centred on their body, slow enough for the grid's margin;
@@ -491,8 +522,10 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
     const float* inv = inv_.data();
     const float* x0 = x0_.data();
     const float* y0 = y0_.data();
+    const float* radius = radius_.data();
 
     Phases(
+        true,
         [&](Strip& s) {
             for (const Contact& c : s.pairs) WarmStart<false>(c, vx, vy, inv);
             for (const Contact& c : s.walls) WarmStart<true>(c, vx, vy, inv);
@@ -501,13 +534,28 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
             for (const Contact& c : serial_)
                 c.b == kNoBody ? WarmStart<true>(c, vx, vy, inv) : WarmStart<false>(c, vx, vy, inv);
         });
-    for (int it = 0; it < settings.velocityIterations; ++it)
+    // Walls and the floor have the last word in every sweep: after both parities, the contacts
+    // with static shapes (each touching one body of its own strip) are solved once more, all
+    // strips at once.
+    auto lastWord = [&](auto&& solveWall) {
+        Jobs::ParallelFor(0, strips_.size(), 1, [&](size_t i) {
+            for (Contact& c : strips_[i].walls) solveWall(c);
+        });
+    };
+    auto velocity = [&](Contact& c) {
+        c.b == kNoBody ? SolveVelocity<true>(c, vx, vy, inv) : SolveVelocity<false>(c, vx, vy, inv);
+    };
+    auto wallVelocity = [&](Contact& c) { SolveVelocity<true>(c, vx, vy, inv); };
+    for (int it = 0; it < settings.velocityIterations; ++it) {
         Phases(
+            true,
             [&](Strip& s) {
-                SolveVelocities<false>(s.pairs, vx, vy, inv);
-                SolveVelocities<true>(s.walls, vx, vy, inv);
+                for (Contact& c : s.pairs) SolveVelocity<false>(c, vx, vy, inv);
+                for (Contact& c : s.walls) wallVelocity(c);
             },
-            [&] { SolveVelocitiesMixed(serial_, vx, vy, inv); });
+            [&] { Sweep(serial_, true, velocity); });
+        lastWord(wallVelocity);
+    }
 
     Jobs::ParallelFor(0, total, kBodyGrain, [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
@@ -523,17 +571,21 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
         }
     });
 
-    for (int it = 0; it < settings.positionIterations; ++it)
+    auto position = [&](Contact& c) {
+        c.b == kNoBody ? SolvePosition<true>(c, x, y, x0, y0, inv)
+                       : SolvePosition<false>(c, x, y, x0, y0, inv);
+    };
+    auto wallPosition = [&](Contact& c) { SolvePosition<true>(c, x, y, x0, y0, inv); };
+    for (int it = 0; it < settings.positionIterations; ++it) {
         Phases(
+            true,
             [&](Strip& s) {
-                for (const Contact& c : s.pairs) SolvePosition<false>(c, x, y, x0, y0, inv);
-                for (const Contact& c : s.walls) SolvePosition<true>(c, x, y, x0, y0, inv);
+                for (Contact& c : s.pairs) SolveCirclePosition(c, x, y, radius, inv);
+                for (Contact& c : s.walls) wallPosition(c);
             },
-            [&] {
-                for (const Contact& c : serial_)
-                    c.b == kNoBody ? SolvePosition<true>(c, x, y, x0, y0, inv)
-                                   : SolvePosition<false>(c, x, y, x0, y0, inv);
-            });
+            [&] { Sweep(serial_, true, position); });
+        lastWord(wallPosition);
+    }
 
     Jobs::ParallelFor(0, strips_.size(), 1, [&](size_t s) { StoreWarm(world, strips_[s]); });
     StoreSerialWarm(world);

@@ -75,7 +75,7 @@ private:
     int Row(float y) const;
 
     template <class PerStrip, class Serial>
-    void Phases(PerStrip&& perStrip, Serial&& serial);
+    void Phases(bool forward, PerStrip&& perStrip, Serial&& serial);
 
     // The step's grid.
     float h_ = 0.f, invH_ = 0.f;

@@ -312,8 +312,9 @@ void JellyState::SyncMovedTransforms() {
 }
 
 void JellyState::Step(float h) {
-    solver_.Step(world_, matrix, h,
-                 {settings.velocityIterations, settings.positionIterations, settings.restitution});
+    solver_.Step(
+        world_, matrix, h,
+        {settings.jellyVelocityIterations, settings.jellyPositionIterations, settings.restitution});
 }
 
 void JellyState::WriteBack() {
