@@ -22,43 +22,38 @@ constexpr float kMaxTranslation = 1.f;
 // Slower impacts do not bounce.
 constexpr float kBounceSpeed = 0.5f;
 constexpr size_t kBodyGrain = 2048;
+constexpr uint32_t kParallelBodies = 3000;
 
 float Clamp(float v, float lo, float hi) {
     return std::min(std::max(v, lo), hi);
 }
 
+// Bodies do not turn, so a contact's normal and tangent rows are independent (the effective
+// mass is the same scalar along both): both impulses come from one reading of the relative
+// velocity, which halves the chain of dependent arithmetic from one contact to the next.
 template <bool Wall>
 inline void SolveVelocity(Contact& c, float* vx, float* vy, const float* inv) {
     const uint32_t a = c.a, b = c.b;
     const float ia = inv[a];
     const float ib = Wall ? 0.f : inv[b];
-    const float tx = -c.ny, ty = c.nx;
-    {
-        const float dvx = (Wall ? 0.f : vx[b]) - vx[a];
-        const float dvy = (Wall ? 0.f : vy[b]) - vy[a];
-        const float lambda = -c.mass * (dvx * tx + dvy * ty);
-        const float limit = c.friction * c.normalImpulse;
-        const float total = Clamp(c.tangentImpulse + lambda, -limit, limit);
-        const float applied = total - c.tangentImpulse;
-        c.tangentImpulse = total;
-        vx[a] -= ia * applied * tx;
-        vy[a] -= ia * applied * ty;
-        if (!Wall) {
-            vx[b] += ib * applied * tx;
-            vy[b] += ib * applied * ty;
-        }
-    }
     const float dvx = (Wall ? 0.f : vx[b]) - vx[a];
     const float dvy = (Wall ? 0.f : vy[b]) - vy[a];
-    const float lambda = -c.mass * (dvx * c.nx + dvy * c.ny - c.target);
-    const float total = std::max(c.normalImpulse + lambda, 0.f);
-    const float applied = total - c.normalImpulse;
-    c.normalImpulse = total;
-    vx[a] -= ia * applied * c.nx;
-    vy[a] -= ia * applied * c.ny;
+    const float normal =
+        std::max(c.normalImpulse - c.mass * (dvx * c.nx + dvy * c.ny - c.target), 0.f);
+    const float limit = c.friction * normal;
+    const float tangent =
+        Clamp(c.tangentImpulse - c.mass * (dvy * c.nx - dvx * c.ny), -limit, limit);
+    const float pn = normal - c.normalImpulse, pt = tangent - c.tangentImpulse;
+    c.normalImpulse = normal;
+    c.tangentImpulse = tangent;
+    // Along n and t = (-ny, nx).
+    const float px = pn * c.nx - pt * c.ny;
+    const float py = pn * c.ny + pt * c.nx;
+    vx[a] -= ia * px;
+    vy[a] -= ia * py;
     if (!Wall) {
-        vx[b] += ib * applied * c.nx;
-        vy[b] += ib * applied * c.ny;
+        vx[b] += ib * px;
+        vy[b] += ib * py;
     }
 }
 
@@ -144,15 +139,19 @@ int Solver::Row(float y) const {
     return r >= static_cast<float>(rows_ - 1) ? rows_ - 1 : static_cast<int>(r);
 }
 
+template <class Body>
+void Solver::ForStrips(size_t count, Body&& body) const {
+    if (parallel_)
+        Jobs::ParallelFor(0, count, 1, body);
+    else
+        for (size_t i = 0; i < count; ++i) body(i);
+}
+
 template <class PerStrip, class Serial>
 void Solver::Phases(bool forward, PerStrip&& perStrip, Serial&& serial) {
     const size_t n = strips_.size();
-    auto even = [&] {
-        Jobs::ParallelFor(0, (n + 1) / 2, 1, [&](size_t i) { perStrip(strips_[2 * i]); });
-    };
-    auto odd = [&] {
-        Jobs::ParallelFor(0, n / 2, 1, [&](size_t i) { perStrip(strips_[2 * i + 1]); });
-    };
+    auto even = [&] { ForStrips((n + 1) / 2, [&](size_t i) { perStrip(strips_[2 * i]); }); };
+    auto odd = [&] { ForStrips(n / 2, [&](size_t i) { perStrip(strips_[2 * i + 1]); }); };
     if (forward) {
         even();
         odd();
@@ -511,8 +510,10 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
         statics_.push_back(b);
     }
 
-    Jobs::ParallelFor(0, strips_.size(), 1,
-                      [&](size_t s) { FindStripContacts(world, strips_[s]); });
+    // A small world is solved on the calling thread: each sweep's work would not pay for
+    // handing it out. The strips and their order are the same either way.
+    parallel_ = simpleCount_ >= kParallelBodies && strips_.size() > 1;
+    ForStrips(strips_.size(), [&](size_t s) { FindStripContacts(world, strips_[s]); });
     FindSerialContacts(world, matrix);
 
     float* vx = vx_.data();
@@ -538,7 +539,7 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
     // with static shapes (each touching one body of its own strip) are solved once more, all
     // strips at once.
     auto lastWord = [&](auto&& solveWall) {
-        Jobs::ParallelFor(0, strips_.size(), 1, [&](size_t i) {
+        ForStrips(strips_.size(), [&](size_t i) {
             for (Contact& c : strips_[i].walls) solveWall(c);
         });
     };
@@ -587,7 +588,7 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
         lastWord(wallPosition);
     }
 
-    Jobs::ParallelFor(0, strips_.size(), 1, [&](size_t s) { StoreWarm(world, strips_[s]); });
+    ForStrips(strips_.size(), [&](size_t s) { StoreWarm(world, strips_[s]); });
     StoreSerialWarm(world);
     Scatter(world);
 }

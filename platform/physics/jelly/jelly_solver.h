@@ -74,6 +74,8 @@ private:
     int Column(float x) const;
     int Row(float y) const;
 
+    template <class Body>
+    void ForStrips(size_t count, Body&& body) const;
     template <class PerStrip, class Serial>
     void Phases(bool forward, PerStrip&& perStrip, Serial&& serial);
 
@@ -83,6 +85,7 @@ private:
     float minX_ = 0.f, minY_ = 0.f, cell_ = 1.f, invCell_ = 1.f;
     int columns_ = 0, rows_ = 0;
     float restitution_ = 0.f;
+    bool parallel_ = false;
 
     std::vector<uint32_t> simple_, complex_;  // body slots
     std::vector<uint32_t> cellOf_, cellStart_;
