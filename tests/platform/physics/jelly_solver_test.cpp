@@ -189,8 +189,9 @@ TEST_P(ShakingTest, NoJellyPassesThroughAWall) {
         box.Frame();
         worst = std::max(worst, box.WorstEscape());
     }
-    // A centre may sink into a wall's face under the crowd's push, never past a radius.
-    EXPECT_LT(worst, kRadius);
+    // A centre may sink into a wall under the crowd's push; past the wall's middle the wall
+    // would push it out on the far side.
+    EXPECT_LT(worst, kWallHalf) << "a jelly's centre went " << worst << " deep into a wall";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ShakingTest,
