@@ -164,8 +164,9 @@ void Solver::Phases(bool forward, PerStrip&& perStrip, Serial&& serial) {
 }
 
 // Simple bodies are single circles centred on their body, slow enough for the grid's margin;
-// the margin covers twice the fastest of them in a step, from a tenth to half of the largest
-// radius.
+// the margin covers twice the fastest of them in a step, from a tenth of the largest radius to
+// all of it (at 60 steps a second a jelly of radius 0.5 may move 15 units/s, the game's fastest,
+// and stay on the grid: off it, the fast ones are paired with each other one by one).
 void Solver::Classify(const World& world, float h) {
     simple_.clear();
     complex_.clear();
@@ -183,8 +184,7 @@ void Solver::Classify(const World& world, float h) {
                 maxRadius_ = std::max(maxRadius_, s.geometry.radius);
         }
     }
-    margin_ =
-        maxRadius_ > 0.f ? Clamp(2.f * fastest * h, 0.1f * maxRadius_, 0.5f * maxRadius_) : 0.05f;
+    margin_ = maxRadius_ > 0.f ? Clamp(2.f * fastest * h, 0.1f * maxRadius_, maxRadius_) : 0.05f;
     for (size_t i = 0; i < n; ++i) {
         if (world.kinematic[i]) continue;
         const auto& shapes = world.shapesOf[i];

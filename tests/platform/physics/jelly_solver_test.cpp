@@ -145,16 +145,16 @@ private:
     std::vector<Rigidbody*> bodies_;
 };
 
-// A crowd wide enough for many strips, stirred so that contacts come and go, after two
-// seconds on 1, 2 and 8 threads.
+// A crowd big enough to be solved over the job threads and wide enough for many strips, stirred
+// so that contacts come and go, after two seconds on 1, 2 and 8 threads.
 TEST(JellySolverTest, AnyThreadCountGivesTheSameResultBitForBit) {
     std::vector<std::vector<float>> results;
     for (size_t threads : {1u, 2u, 8u}) {
         Engine::Jobs::JobSystem jobs(threads);
-        Box box(PhysicsBackend::Jelly, 1200, 60.f, 30.f);
+        Box box(PhysicsBackend::Jelly, 3300, 100.f, 40.f);
         for (int f = 0; f < 120; ++f) {
             const float a = 0.05f * static_cast<float>(f);
-            box.Drive({30.f + 20.f * std::cos(a), 10.f + 5.f * std::sin(a)}, 12.f, 3.f);
+            box.Drive({50.f + 35.f * std::cos(a), 15.f + 10.f * std::sin(a)}, 12.f, 3.f);
             box.Frame();
         }
         results.push_back(box.State());
