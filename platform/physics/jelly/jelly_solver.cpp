@@ -23,6 +23,7 @@ constexpr float kMaxTranslation = 1.f;
 constexpr float kBounceSpeed = 0.5f;
 constexpr size_t kBodyGrain = 2048;
 constexpr uint32_t kParallelBodies = 3000;
+constexpr size_t kFewFastBodies = 32;
 
 float Clamp(float v, float lo, float hi) {
     return std::min(std::max(v, lo), hi);
@@ -163,10 +164,12 @@ void Solver::Phases(bool forward, PerStrip&& perStrip, Serial&& serial) {
     }
 }
 
-// Simple bodies are single circles centred on their body, slow enough for the grid's margin;
-// the margin covers twice the fastest of them in a step, from a tenth of the largest radius to
-// all of it (at 60 steps a second a jelly of radius 0.5 may move 15 units/s, the game's fastest,
-// and stay on the grid: off it, the fast ones are paired with each other one by one).
+// Simple bodies are single circles centred on their body, slow enough for the grid's margin.
+// The margin covers twice the fastest of them in a step, from a tenth of the largest radius up
+// to half of it while only a few bodies are faster (a wider margin means more contacts for
+// everyone), up to all of it when many are (a falling crowd: off the grid, fast bodies are
+// paired with each other one by one). At 60 steps a second a jelly of radius 0.5 stays on the
+// grid up to 15 units/s, the game's fastest.
 void Solver::Classify(const World& world, float h) {
     simple_.clear();
     complex_.clear();
@@ -184,7 +187,14 @@ void Solver::Classify(const World& world, float h) {
                 maxRadius_ = std::max(maxRadius_, s.geometry.radius);
         }
     }
-    margin_ = maxRadius_ > 0.f ? Clamp(2.f * fastest * h, 0.1f * maxRadius_, maxRadius_) : 0.05f;
+    size_t fast = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!world.kinematic[i] &&
+            2.f * h * std::sqrt(world.vx[i] * world.vx[i] + world.vy[i] * world.vy[i]) >
+                0.5f * maxRadius_)
+            ++fast;
+    const float widest = fast > kFewFastBodies ? maxRadius_ : 0.5f * maxRadius_;
+    margin_ = maxRadius_ > 0.f ? Clamp(2.f * fastest * h, 0.1f * maxRadius_, widest) : 0.05f;
     for (size_t i = 0; i < n; ++i) {
         if (world.kinematic[i]) continue;
         const auto& shapes = world.shapesOf[i];
