@@ -64,6 +64,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     uint64_t seed = 0;
     std::string window;
     std::string benchmark;
+    std::string physics;
     app.add_flag("--headless", cl.headless, "Run without a window or audio device");
     auto* framesOpt = app.add_option("--frames", frames, "Quit after this many frames")
                           ->check(CLI::PositiveNumber);
@@ -84,6 +85,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--ads", cl.ads, "Rewarded video outcome")
         ->check(CLI::IsMember({"finish", "skip", "fail", "unavailable"}));
     app.add_flag("--offline", cl.offline, "Report no network reachability");
+    app.add_option("--physics", physics, "Physics solver: jelly (the game's own) or box2d")
+        ->check(CLI::IsMember({"jelly", "box2d"}));
     app.add_option("--font", cl.font, "TrueType font file for all texts");
     app.add_option("--log", cl.log, "Also write the log to this file");
     app.add_option("--report", cl.report, "At exit, write a JSON summary of the run to this file");
@@ -116,6 +119,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return {std::nullopt, kUsageError,
                     std::string("jellymerge: ") + name + " needs a number, not " +
                         std::to_string(number)};
+    if (!physics.empty())
+        cl.physics =
+            physics == "box2d" ? Engine::PhysicsBackend::Box2D : Engine::PhysicsBackend::Jelly;
     if (*framesOpt) cl.frames = frames;
     if (*secondsOpt) cl.seconds = seconds;
     if (*fixedOpt) cl.fixedDt = fixedDt;

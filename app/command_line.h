@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/physics/physics_settings.h"
+
 namespace App {
 
 // The options of one run of the game.
@@ -31,6 +33,7 @@ struct CommandLine {
     double sampleSeconds = 60;     // of game time between two samples
     int threads = 0;               // for the parallel jobs; 0: every core
     std::optional<int> benchmark;  // the developer benchmark scene to start in (450 … 950)
+    Engine::PhysicsBackend physics = Engine::PhysicsSettings{}.backend;
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/input/input_script.h"
 #include "platform/jobs/job_system.h"
 #include "platform/jobs/worker_pool.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_step_clock.h"
 #include "platform/render/render_system.h"
@@ -137,6 +139,10 @@ int RunGame(const CommandLine& cl) {
         Engine::FrameStepClock::Of(runtime);
         Engine::RenderSystem& render = host.Attach(runtime);
         auto& audio = Engine::Audio::AudioSystem::Install(runtime, AudioOptionsFor(cl));
+        // Before the game's set-up, which would make a world with the default backend.
+        Engine::PhysicsSettings physics;
+        physics.backend = cl.physics;
+        runtime.AddSystem(std::make_unique<Engine::PhysicsWorld>(physics));
         Scenes::SetUpGame(runtime);
         if (script) Engine::PlayInputScript(runtime, std::move(*script), &WorldToScreen);
         Autoplay::Autoplayer* player =

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/runtime.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/render_system.h"
 #include "platform/services/analytics_service.h"
@@ -32,12 +34,18 @@ inline std::filesystem::path PrepareGameServices(const std::string& folderName) 
     return dir;
 }
 
-// The game booted with fixed steps, without drawing, and stepped into the game scene.
+inline const char* BackendName(Engine::PhysicsBackend backend) {
+    return backend == Engine::PhysicsBackend::Jelly ? "jelly" : "box2d";
+}
+
+// The game booted with fixed steps, without drawing, and stepped into the game scene, on the
+// physics world given (by default one with the default backend).
 struct GameRun {
     Engine::NullRenderer renderer;  // declared before the runtime: outlives it
     Engine::Runtime runtime{FixedSteps()};
 
-    GameRun() {
+    explicit GameRun(std::unique_ptr<Engine::PhysicsWorld> physics = {}) {
+        if (physics) runtime.AddSystem(std::move(physics));
         runtime.AddSystem(std::make_unique<Engine::RenderSystem>(renderer));
         Scenes::SetUpGame(runtime);
         runtime.Boot(Scenes::kLoadingScene);

@@ -1,4 +1,5 @@
-// The whole frame step of the real game scene (jobs, physics, game logic, no drawing):
+// The whole frame step of the real game scene (jobs, physics, game logic, no drawing), in the
+// scenes of bench_scenes.h:
 //   - the developer benchmark scenes 450 to 950, built by the same code as the game's cheats
 //     (game/dev/benchmark_scenes.h): one group each of leveling indices 1, 2, 4, 6 and 8, then K
 //     coloured level-0 groups, all at once, in the play area at its largest;
@@ -7,18 +8,22 @@
 // Once the crowd has settled and the frames are measured, a second table tells how it looks:
 // how well the groups hold together, how far jellies sit inside each other, how many jellies
 // each one touches.
-// Each scene is measured with the game's jobs on one thread and on all threads, and with the
-// plain reference: the same frame, but with the movement jobs done the plain all-pairs way on one
-// thread. A table at the end gives the ratios. Every run seeds the game's randomness alike and
-// the game's jobs give the reference's result bit for bit, so all three see the same scene.
+// Each scene is measured with the game's jobs on one, two and all threads, on each physics
+// backend (FrameOneThread_jelly beside FrameOneThread_box2d), and with the plain reference: the
+// same frame, but with the movement jobs done the plain all-pairs way on one thread. A table at the
+// end gives the ratios. Every run seeds the game's randomness alike and the game's jobs give the
+// reference's result bit for bit, so all three see the same scene.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "backend_table.h"
 #include "bench_game.h"
+#include "bench_scenes.h"
 #include "core/leveling/level_system.h"
 #include "core/save/save_system.h"
 #include "crowd_table.h"
@@ -48,8 +53,6 @@ namespace {
 
 using Game::AgentGroup;
 using Game::Events::AgentEvents;
-
-constexpr int kCrowd = 1000;  // scene arguments from here on are crowds
 
 // Stands in for the game's job controller (switched off meanwhile) and does its movement step
 // the plain way: every group's main job in turn on this thread, each jelly looking at every
@@ -113,60 +116,23 @@ private:
     std::vector<std::span<Game::InternalAgentParams>> internals_;
 };
 
-// A crowd needs room: the level's last expansion step is followed by one that holds it.
-void MakeRoomFor(Game::AreaExpandingManager& area, int jellies) {
-    Game::AreaExpandingDataSet steps = area.DataSet();
-    steps.areaExpandingValues.push_back({jellies});
-    area.Init(std::move(steps));
-}
+enum class Jobs { Plain, OneThread, TwoThreads, AllThreads };
 
-// Rows of groups from the floor up, each group moved as a whole to its cell.
-void LayOutInRows(Game::AgentGroupManager& manager, const Game::AreaExpandingManager& area) {
-    constexpr float kPitch = 6.f;  // a group of 20 is about 5 units across
-    const auto& bounds = area.PlayAreaBounds();
-    Engine::Vector2 cell{bounds.min().x + kPitch * 0.5f, bounds.min().y + kPitch * 0.5f};
-    for (AgentGroup* group : manager.Groups()) {
-        if (cell.x > bounds.max().x - kPitch * 0.5f)
-            cell = {bounds.min().x + kPitch * 0.5f, cell.y + kPitch};
-        const auto& agents = group->InternalAgents();
-        Engine::Vector2 centre;
-        for (Game::Agent* a : agents) centre = centre + a->transform().GetPosition().XY();
-        centre = centre * (1.f / float(agents.size()));
-        for (Game::Agent* a : agents) {
-            Engine::Vector2 p = a->transform().GetPosition().XY() - centre + cell;
-            a->transform().SetPosition({p.x, p.y, 0.f});
-        }
-        cell.x += kPitch;
-    }
-}
-
-enum class Jobs { Plain, OneThread, AllThreads };
-
-void RunFrames(benchmark::State& state, Jobs jobs) {
+void RunFrames(benchmark::State& state, Jobs jobs, Engine::PhysicsBackend backend) {
     const int arg = int(state.range(0));
     const auto dir = Bench::PrepareGameServices("jm-frame-bench");
-    Engine::Jobs::JobSystem threads(jobs == Jobs::AllThreads ? 0 : 1);
+    Engine::Jobs::JobSystem threads(jobs == Jobs::AllThreads   ? 0
+                                    : jobs == Jobs::TwoThreads ? 2
+                                                               : 1);
     {
-        Bench::GameRun game;
+        Engine::PhysicsSettings physics;
+        physics.backend = backend;
+        Bench::GameRun game(std::make_unique<Engine::PhysicsWorld>(physics));
         Engine::Runtime& runtime = game.runtime;
-        auto* area = Game::AreaExpandingManager::Instance();
-        if (arg >= kCrowd) MakeRoomFor(*area, arg);
-        area->SetToMaxAreaExpand();
         auto* manager = Game::AgentGroupManager::Instance();
-        manager->StopMerge();
-        Game::SellAreaManager::Instance()->StopSell();
         // Build the crowd and let it settle before measuring, always with the game's jobs: they
         // give the plain ones' result, only sooner.
-        constexpr int kSettleFrames = 8 * 60;
-        if (arg < kCrowd) {
-            // The scene exactly as the game's cheats build it.
-            Game::BenchmarkScenes::PrepareGameScene();
-            Game::BenchmarkScenes::Build(arg);
-        } else {
-            for (int i = 0; i < arg / 20; ++i) manager->CreateMultipleAgentGroup(0, 1);
-            LayOutInRows(*manager, *area);
-        }
-        for (int i = 0; i < kSettleFrames; ++i) runtime.Step(0.f, false);
+        Bench::BuildScene(runtime, arg);
         if (jobs == Jobs::Plain) {
             auto* controller = runtime.FindObjectOfType<Game::AgentJobController>();
             auto& plain =
@@ -195,13 +161,7 @@ void RunFrames(benchmark::State& state, Jobs jobs) {
 }
 
 void FramePlainJobs(benchmark::State& state) {
-    RunFrames(state, Jobs::Plain);
-}
-void FrameOneThread(benchmark::State& state) {
-    RunFrames(state, Jobs::OneThread);
-}
-void FrameAllThreads(benchmark::State& state) {
-    RunFrames(state, Jobs::AllThreads);
+    RunFrames(state, Jobs::Plain, Engine::PhysicsBackend::Jelly);
 }
 
 }  // namespace
@@ -215,25 +175,38 @@ int main(int argc, char** argv) {
     };
     const Scene scenes[] = {{450, 200}, {550, 200}, {650, 200}, {750, 200},
                             {850, 200}, {950, 200}, {5000, 40}, {20000, 8}};
+    struct Variant {
+        const char* name;
+        Jobs jobs;
+    };
+    const Variant variants[] = {{"FrameOneThread", Jobs::OneThread},
+                                {"FrameTwoThreads", Jobs::TwoThreads},
+                                {"FrameAllThreads", Jobs::AllThreads}};
+    const Engine::PhysicsBackend backends[] = {Engine::PhysicsBackend::Jelly,
+                                               Engine::PhysicsBackend::Box2D};
     for (const Scene& scene : scenes) {
         benchmark::RegisterBenchmark("FramePlainJobs", FramePlainJobs)
             ->Arg(scene.jellies)
             ->Iterations(scene.frames)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FrameOneThread", FrameOneThread)
-            ->Arg(scene.jellies)
-            ->Iterations(scene.frames)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FrameAllThreads", FrameAllThreads)
-            ->Arg(scene.jellies)
-            ->Iterations(scene.frames)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        for (const Variant& v : variants)
+            for (Engine::PhysicsBackend backend : backends)
+                benchmark::RegisterBenchmark(
+                    (std::string(v.name) + "_" + Bench::BackendName(backend)).c_str(),
+                    [v, backend](benchmark::State& state) { RunFrames(state, v.jobs, backend); })
+                    ->Arg(scene.jellies)
+                    ->Iterations(scene.frames)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    CrowdTableReporter table("Whole frame step", "FramePlainJobs",
-                             {"FrameOneThread", "FrameAllThreads"});
+    // The plain reference and the game's jobs run on the jelly solver; the last table sets
+    // every variant beside itself on Box2D.
+    BackendTableReporter<CrowdTableReporter> table(
+        "Whole frame step", "FramePlainJobs",
+        std::vector<std::string>{"FrameOneThread_jelly", "FrameTwoThreads_jelly",
+                                 "FrameAllThreads_jelly"});
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;

@@ -1,16 +1,34 @@
-// The physics share of a frame: one step of a settled pile of jellies (circles of radius 0.5)
-// in a walled box, with the velocities set each frame as the game's movement jobs set them.
+// The physics share of a frame, on each backend (PhysicsStep_jelly beside PhysicsStep_box2d):
+//   - one step of a settled pile of jellies (circles of radius 0.5) in a walled box, with the
+//     velocities set each frame as the game's movement jobs set them;
+//   - the physics step of the game's own squeezed crowd: the frame benchmark's scenes
+//     (bench_scenes.h), with the game's movement jobs driving the bodies, timed inside the frame.
+// On one thread and on two; the last table sets each backend beside the other.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "backend_table.h"
+#include "bench_game.h"
+#include "bench_scenes.h"
+#include "core/leveling/level_system.h"
+#include "core/save/save_system.h"
+#include "game/agents/agent_group_manager.h"
+#include "game/agents/metrics/crowd_metrics.h"
+#include "game/agents/settings/agent_settings.h"
 #include "platform/engine/runtime.h"
+#include "platform/jobs/job_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -27,8 +45,7 @@ constexpr float kFallLimit = -12.f;  // terminal speed
 class Pile {
 public:
     Pile(int count, const Engine::PhysicsSettings& settings, bool underGroups)
-        : world_(Engine::PhysicsWorld::Of(runtime_)) {
-        world_.SetSettings(settings);
+        : world_(runtime_.AddSystem(std::make_unique<Engine::PhysicsWorld>(settings))) {
         // A box twice as wide as the pile is high, hexagonally packed from the floor up.
         const int perRow = static_cast<int>(std::ceil(std::sqrt(2.f * count)));
         const float width = perRow * 2.f * kRadius + kRadius;
@@ -118,28 +135,57 @@ void Run(benchmark::State& state, const Engine::PhysicsSettings& settings, bool 
         pile.world().Step(kStep);
     }
     auto [mean, worst] = pile.Overlap();
-    state.counters["overlap"] = mean;
-    state.counters["worstOverlap"] = worst;
+    state.counters["overlapMean"] = mean;
+    state.counters["overlapMax"] = worst;
 }
 
-// The defaults the game runs with.
-void BM_PhysicsStep(benchmark::State& state) {
-    Run(state, {}, false);
-}
-// The same, with the jellies parented under their group objects as the game has them.
-void BM_PhysicsStepGrouped(benchmark::State& state) {
-    Run(state, {}, true);
-}
-// With continuous collision against static shapes, to show why it is off by default.
-void BM_PhysicsStepContinuous(benchmark::State& state) {
+Engine::PhysicsSettings On(Engine::PhysicsBackend backend) {
     Engine::PhysicsSettings s;
-    s.continuous = true;
-    Run(state, s, false);
+    s.backend = backend;
+    return s;
 }
-// Solver iteration choices, for tuning the defaults.
-void BM_PhysicsStepIterations(benchmark::State& state) {
-    Run(state, Tuned(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), false),
-        false);
+
+// The physics world of a game run, timing its own steps inside the frame.
+class TimedPhysicsWorld final : public Engine::PhysicsWorld {
+public:
+    using PhysicsWorld::PhysicsWorld;
+    void FixedUpdate(Engine::Runtime& runtime) override {
+        const auto start = std::chrono::steady_clock::now();
+        PhysicsWorld::FixedUpdate(runtime);
+        last_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    double lastSeconds() const { return last_; }
+
+private:
+    double last_ = 0.0;
+};
+
+// The game's crowd of scene N, its frames run whole and only the physics step timed.
+void RunGameCrowd(benchmark::State& state, Engine::PhysicsBackend backend, size_t threads) {
+    const auto dir = Bench::PrepareGameServices("jm-physics-bench");
+    Engine::Jobs::JobSystem jobs(threads);
+    {
+        auto owned = std::make_unique<TimedPhysicsWorld>(On(backend));
+        TimedPhysicsWorld& world = *owned;
+        // Registered as the runtime's physics world, which the game looks up.
+        Bench::GameRun game(std::unique_ptr<Engine::PhysicsWorld>(std::move(owned)));
+        Bench::BuildScene(game.runtime, static_cast<int>(state.range(0)));
+        auto* manager = Game::AgentGroupManager::Instance();
+        for (auto _ : state) {
+            game.runtime.Step(0.f, false);
+            state.SetIterationTime(world.lastSeconds());
+        }
+        const auto* settings = Game::AgentSettings::Get();
+        const Game::CrowdMetrics crowd =
+            Game::MeasureCrowd(Game::CrowdOf(*manager), settings ? settings->colliderSize : 1.f);
+        state.counters["overlapMean"] = crowd.overlapMean;
+        state.counters["overlapMax"] = crowd.overlapMax;
+        state.counters["jellies"] = double(manager->AgentCount());
+        game.runtime.NotifyQuit();
+    }
+    KelvraCore::Leveling::LevelSystem::ResetState();
+    KelvraCore::Save::SaveSystem::ResetState();
+    std::filesystem::remove_all(dir);
 }
 
 struct Crowd {
@@ -147,30 +193,80 @@ struct Crowd {
     int64_t steps;  // timed steps on the settled pile
 };
 constexpr Crowd kCrowds[] = {{950, 600}, {5000, 120}, {20000, 30}};
+constexpr Crowd kGameCrowds[] = {{950, 200}, {5000, 40}, {20000, 8}};
 
-void Register(const char* name, void (*run)(benchmark::State&),
-              std::initializer_list<std::vector<int64_t>> args, int64_t steps) {
-    for (const auto& a : args)
-        benchmark::RegisterBenchmark(name, run)->Args(a)->Iterations(steps)->Unit(
-            benchmark::kMillisecond);
+void Register(const std::string& name, std::function<void(benchmark::State&)> run,
+              std::initializer_list<std::vector<int64_t>> args, int64_t steps,
+              bool manualTime = false) {
+    for (const auto& a : args) {
+        auto* b = benchmark::RegisterBenchmark(name.c_str(), run)
+                      ->Args(a)
+                      ->Iterations(steps)
+                      ->Unit(benchmark::kMillisecond);
+        if (manualTime)
+            b->UseManualTime();
+        else
+            b->UseRealTime();
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const Crowd& c : kCrowds)
-        Register("BM_PhysicsStep", BM_PhysicsStep, {{c.bodies}}, c.steps);
-    for (const Crowd& c : kCrowds)
-        Register("BM_PhysicsStepGrouped", BM_PhysicsStepGrouped, {{c.bodies}}, c.steps);
-    Register("BM_PhysicsStepContinuous", BM_PhysicsStepContinuous, {{950}}, 600);
-    Register("BM_PhysicsStepContinuous", BM_PhysicsStepContinuous, {{5000}}, 60);
-    Register("BM_PhysicsStepIterations", BM_PhysicsStepIterations,
+    using Engine::PhysicsBackend;
+    for (PhysicsBackend backend : {PhysicsBackend::Jelly, PhysicsBackend::Box2D}) {
+        const std::string suffix = std::string("_") + Bench::BackendName(backend);
+        for (size_t threads : {size_t{1}, size_t{2}}) {
+            const std::string on = threads == 1 ? "" : "TwoThreads";
+            for (const Crowd& c : kCrowds)
+                Register(
+                    "PhysicsStep" + on + suffix,
+                    [backend, threads](benchmark::State& state) {
+                        Engine::Jobs::JobSystem jobs(threads);
+                        Run(state, On(backend), false);
+                    },
+                    {{c.bodies}}, c.steps);
+            for (const Crowd& c : kGameCrowds)
+                Register(
+                    "GameCrowdStep" + on + suffix,
+                    [backend, threads](benchmark::State& state) {
+                        RunGameCrowd(state, backend, threads);
+                    },
+                    {{c.bodies}}, c.steps, true);
+        }
+        // The jellies parented under their group objects as the game has them.
+        for (const Crowd& c : kCrowds)
+            Register(
+                "PhysicsStepGrouped" + suffix,
+                [backend](benchmark::State& state) {
+                    Engine::Jobs::JobSystem jobs(1);
+                    Run(state, On(backend), true);
+                },
+                {{c.bodies}}, c.steps);
+    }
+    // Box2D's own choices: continuous collision against static shapes (to show why it is off by
+    // default) and its solver iterations, for tuning the defaults.
+    auto continuous = [](benchmark::State& state) {
+        Engine::PhysicsSettings s = On(PhysicsBackend::Box2D);
+        s.continuous = true;
+        Run(state, s, false);
+    };
+    Register("PhysicsStepContinuous_box2d", continuous, {{950}}, 600);
+    Register("PhysicsStepContinuous_box2d", continuous, {{5000}}, 60);
+    auto iterations = [](benchmark::State& state) {
+        Engine::PhysicsSettings s =
+            Tuned(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), false);
+        s.backend = PhysicsBackend::Box2D;
+        Run(state, s, false);
+    };
+    Register("PhysicsStepIterations_box2d", iterations,
              {{950, 3, 2}, {950, 4, 1}, {950, 4, 2}, {950, 5, 2}, {950, 6, 2}, {950, 8, 3}}, 600);
-    Register("BM_PhysicsStepIterations", BM_PhysicsStepIterations,
-             {{5000, 4, 1}, {5000, 6, 2}, {5000, 8, 3}}, 120);
+    Register("PhysicsStepIterations_box2d", iterations, {{5000, 4, 1}, {5000, 6, 2}, {5000, 8, 3}},
+             120);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    BackendTableReporter<benchmark::ConsoleReporter> table;
+    benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/physics/detail/physics_state.h"
+#include "platform/physics/detail/backend.h"
 #include "platform/physics/physics_world.h"
 
 namespace Engine {
@@ -28,7 +28,7 @@ void Collider::SetLayer(int layer) {
     }
     if (layer_ == layer) return;
     layer_ = layer;
-    if (fixture_) fixture_->Refilter();
+    if (inWorld_) world_->state().Refilter(*this);
 }
 
 void Collider::SetFriction(float friction) {
@@ -37,16 +37,12 @@ void Collider::SetFriction(float friction) {
         return;
     }
     friction_ = friction;
-    if (!fixture_) return;
-    fixture_->SetFriction(friction_ >= 0.f ? friction_ : world_->state().settings.friction);
-    // Contacts mix their friction when they begin: those already touching mix it again.
-    for (b2ContactEdge* e = fixture_->GetBody()->GetContactList(); e; e = e->next)
-        e->contact->ResetFriction();
+    if (inWorld_) world_->state().RefreshFriction(*this);
 }
 
 void Collider::Rebuild() {
-    if (!fixture_) return;
-    detail::PhysicsState& state = world_->state();
+    if (!inWorld_) return;
+    detail::Backend& state = world_->state();
     state.DetachCollider(*this);
     state.AttachCollider(*this);
 }

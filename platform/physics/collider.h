@@ -15,8 +15,9 @@ class PhysicsWorld;
 class Rigidbody;
 
 namespace detail {
-struct PhysicsState;
-}
+class Box2DState;
+class JellyState;
+}  // namespace detail
 
 // A shape in the physics world. It belongs to the nearest enabled Rigidbody on its object or
 // above it; without one it is static, placed where its transform is and moved when the
@@ -40,7 +41,7 @@ public:
 
     // The body it belongs to; null when it is static or not in the world.
     Rigidbody* attachedRigidbody() const { return rigidbody_; }
-    bool inWorld() const { return fixture_ != nullptr; }
+    bool inWorld() const { return inWorld_; }
 
 protected:
     explicit Collider(Shape shape) : shape_(shape) {}
@@ -51,18 +52,21 @@ protected:
     void OnDisable() override;
 
 private:
-    friend struct detail::PhysicsState;
+    friend class detail::Box2DState;
+    friend class detail::JellyState;
     friend class Rigidbody;
 
     Shape shape_;
     int layer_ = 0;
     float friction_ = -1.f;
     bool live_ = false;  // between OnEnable and OnDisable
+    bool inWorld_ = false;
     PhysicsWorld* world_ = nullptr;
     Rigidbody* rigidbody_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // owned while the collider is static
     uint32_t staticSlot_ = 0;       // index in the world's static collider array
+    uint32_t shapeSlot_ = 0;        // the jelly solver's index of a body's shape
 };
 
 class CircleCollider : public Collider {

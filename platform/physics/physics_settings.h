@@ -2,6 +2,10 @@
 
 namespace Engine {
 
+// Which solver steps the world: the game's own jelly solver, or Box2D beside it so that both
+// can be compared in one run. Fixed when the world is made (SetSettings keeps the world's).
+enum class PhysicsBackend { Jelly, Box2D };
+
 // How the physics world steps. The defaults suit the game's crowd of small circles whose
 // velocities are set every frame: contacts only have to keep the balls apart, not stack them
 // perfectly, so fewer solver iterations than the usual 8/3 are enough. With 4 velocity iterations
@@ -9,8 +13,15 @@ namespace Engine {
 // ball's radius is 0.5), and a crowded frame costs about a sixth less than with 6
 // (bench/physics_bench and bench/frame_bench).
 struct PhysicsSettings {
+    // Box2D until the game's own solver packs a tall pile as tightly.
+    PhysicsBackend backend = PhysicsBackend::Box2D;
     int velocityIterations = 4;
     int positionIterations = 2;
+    // The jelly solver's iterations: its sweeps cost a fraction of Box2D's, and with 6 and 3 a
+    // settled pile overlaps no deeper than Box2D's with 4 and 2 (with 4 and 2, about half as
+    // deep again; tests/platform/physics/jelly_solver_test.cpp).
+    int jellyVelocityIterations = 6;
+    int jellyPositionIterations = 3;
     // A longer frame (a hitch, a stop in the debugger) is simulated as this long, so the crowd
     // never jumps through walls after a pause.
     float maxDeltaTime = 0.1f;

@@ -5,12 +5,20 @@
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/physics/detail/physics_state.h"
+#include "platform/physics/detail/box2d_state.h"
+#include "platform/physics/jelly/jelly_state.h"
 
 namespace Engine {
+namespace {
 
-PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
-    : state_(std::make_unique<detail::PhysicsState>(*this, settings)) {}
+std::unique_ptr<detail::Backend> MakeBackend(PhysicsWorld& world, const PhysicsSettings& s) {
+    if (s.backend == PhysicsBackend::Box2D) return std::make_unique<detail::Box2DState>(world, s);
+    return std::make_unique<detail::JellyState>(world, s);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : state_(MakeBackend(*this, settings)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -23,10 +31,15 @@ const PhysicsSettings& PhysicsWorld::settings() const {
     return state_->settings;
 }
 
+PhysicsBackend PhysicsWorld::backend() const {
+    return state_->settings.backend;
+}
+
 void PhysicsWorld::SetSettings(const PhysicsSettings& settings) {
+    const PhysicsBackend backend = state_->settings.backend;
     state_->settings = settings;
-    state_->world.SetAllowSleeping(settings.allowSleep);
-    state_->world.SetContinuousPhysics(settings.continuous);
+    state_->settings.backend = backend;
+    state_->ApplySettings();
 }
 
 void PhysicsWorld::FixedUpdate(Runtime& runtime) {
@@ -34,21 +47,23 @@ void PhysicsWorld::FixedUpdate(Runtime& runtime) {
 }
 
 void PhysicsWorld::Step(float deltaTime) {
-    detail::PhysicsState& s = *state_;
+    detail::Backend& s = *state_;
     s.SyncBeforeUse();
     s.SyncMovedTransforms();
     // A paused game (time scale 0) still sees moved objects, but nothing moves.
     if (!(deltaTime > 0.f)) return;
     const PhysicsSettings& cfg = s.settings;
     float dt = std::min(deltaTime, cfg.maxDeltaTime);
-    const bool fine = s.world.GetBodyCount() <= cfg.fineStepBodyLimit && cfg.fineSubstep > 0.f;
+    const size_t bodies = s.BodyCount() + s.StaticCount();
+    const bool fine =
+        bodies <= static_cast<size_t>(std::max(cfg.fineStepBodyLimit, 0)) && cfg.fineSubstep > 0.f;
     const float substep = fine && (cfg.maxSubstep <= 0.f || cfg.fineSubstep < cfg.maxSubstep)
                               ? cfg.fineSubstep
                               : cfg.maxSubstep;
     int steps = 1;
     if (substep > 0.f && dt > substep) steps = static_cast<int>(std::ceil(dt / substep - 1e-4f));
     float h = dt / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i) s.world.Step(h, cfg.velocityIterations, cfg.positionIterations);
+    for (int i = 0; i < steps; ++i) s.Step(h);
     s.WriteBack();
 }
 
@@ -72,11 +87,11 @@ const CollisionMatrix& PhysicsWorld::collisionMatrix() const {
 }
 
 size_t PhysicsWorld::bodyCount() const {
-    return state_->bodies.size();
+    return state_->BodyCount();
 }
 
 size_t PhysicsWorld::staticColliderCount() const {
-    return state_->statics.size();
+    return state_->StaticCount();
 }
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ namespace Engine {
 class Collider;
 
 namespace detail {
-struct PhysicsState;
+class Backend;
 }
 
 struct RaycastHit {
@@ -38,7 +38,8 @@ struct RaycastHit {
 //   4. writes every body's position back into its transform (x and y; z stays 0).
 // Step(dt) does the same without a runtime frame, for tests and benchmarks.
 //
-// Everything runs on the main thread.
+// Everything runs on the main thread; the jelly solver spreads a step over the job system's
+// threads with the same result for any thread count.
 class PhysicsWorld : public System {
 public:
     explicit PhysicsWorld(PhysicsSettings settings = {});
@@ -78,6 +79,8 @@ public:
     std::optional<RaycastHit> Raycast2D(Vector2 origin, Vector2 direction, float distance,
                                         LayerMask mask = LayerMask::All());
 
+    PhysicsBackend backend() const;
+
     // Rigidbodies in the world (simulated or kinematic) and static colliders.
     size_t bodyCount() const;
     size_t staticColliderCount() const;
@@ -85,9 +88,9 @@ public:
 private:
     friend class Rigidbody;
     friend class Collider;
-    detail::PhysicsState& state() { return *state_; }
+    detail::Backend& state() { return *state_; }
 
-    std::unique_ptr<detail::PhysicsState> state_;
+    std::unique_ptr<detail::Backend> state_;
 };
 
 }  // namespace Engine

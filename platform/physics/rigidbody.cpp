@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/log.h"
-#include "platform/physics/detail/physics_state.h"
+#include "platform/physics/detail/backend.h"
 #include "platform/physics/physics_world.h"
 
 namespace Engine {
@@ -24,29 +24,29 @@ void Rigidbody::SetMass(float mass) {
         return;
     }
     mass_ = mass;
-    if (body_) world_->state().ApplyMass(*this);
+    if (inWorld_) world_->state().ApplyMass(*this);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
     velocity_ = {};
-    if (body_) world_->state().SetKinematic(*this, kinematic);
+    if (inWorld_) world_->state().ApplyKinematic(*this);
 }
 
 void Rigidbody::SetVelocity(Vector2 velocity) {
     if (kinematic_) return;
     velocity_ = velocity;
-    if (body_) body_->SetLinearVelocity(detail::ToB2(velocity));
+    if (inWorld_) world_->state().SetVelocity(*this, velocity);
 }
 
 Vector2 Rigidbody::GetVelocity() const {
     if (kinematic_) return {};
-    return body_ ? detail::FromB2(body_->GetLinearVelocity()) : velocity_;
+    return inWorld_ ? world_->state().Velocity(*this) : velocity_;
 }
 
 Vector2 Rigidbody::position() const {
-    return body_ ? detail::FromB2(body_->GetPosition()) : transform().GetPosition().XY();
+    return inWorld_ ? world_->state().Position(*this) : transform().GetPosition().XY();
 }
 
 void Rigidbody::MovePosition(Vector2 position) {

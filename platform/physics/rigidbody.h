@@ -12,8 +12,9 @@ namespace Engine {
 class PhysicsWorld;
 
 namespace detail {
-struct PhysicsState;
-}
+class Box2DState;
+class JellyState;
+}  // namespace detail
 
 // A moving body of the physics world, on the object's transform. The colliders on the object
 // and its children (down to another Rigidbody) are its shape. It is in the world while the
@@ -46,7 +47,7 @@ public:
     // effect at the next step.
     void MovePosition(Vector2 position);
 
-    bool inWorld() const { return body_ != nullptr; }
+    bool inWorld() const { return inWorld_; }
 
 protected:
     void OnEnable() override;
@@ -54,10 +55,12 @@ protected:
 
 private:
     friend class Collider;
-    friend struct detail::PhysicsState;
+    friend class detail::Box2DState;
+    friend class detail::JellyState;
 
     PhysicsWorld* world_ = nullptr;
-    b2Body* body_ = nullptr;
+    b2Body* body_ = nullptr;  // the Box2D backend's body
+    bool inWorld_ = false;
     uint32_t slot_ = 0;  // index in the world's dense body array
     float mass_ = 1.f;
     bool kinematic_ = false;

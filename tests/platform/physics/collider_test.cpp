@@ -27,7 +27,7 @@ struct LayerCase {
     bool collide;
 };
 
-TEST_F(ColliderTest, CollisionMatrixDecidesWhichLayersCollide) {
+TEST_P(ColliderTest, CollisionMatrixDecidesWhichLayersCollide) {
     const std::vector<LayerCase> cases = {
         {"default layers", 0, 0, -1, -1, true},
         {"different layers", 3, 5, -1, -1, true},
@@ -40,7 +40,7 @@ TEST_F(ColliderTest, CollisionMatrixDecidesWhichLayersCollide) {
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Runtime rt(Options());
-        Engine::PhysicsWorld& w = Engine::PhysicsWorld::Of(rt);
+        Engine::PhysicsWorld& w = WorldOf(rt);
         if (c.ignoreA >= 0) w.SetLayerCollision(c.ignoreA, c.ignoreB, false);
         EXPECT_EQ(w.LayersCollide(c.layerA, c.layerB), c.collide);
         EXPECT_EQ(w.LayersCollide(c.layerB, c.layerA), c.collide);
@@ -65,7 +65,7 @@ TEST_F(ColliderTest, CollisionMatrixDecidesWhichLayersCollide) {
     }
 }
 
-TEST_F(ColliderTest, TurningAPairOffSeparatesBodiesAlreadyInContact) {
+TEST_P(ColliderTest, TurningAPairOffSeparatesBodiesAlreadyInContact) {
     Rigidbody& a = Ball({-0.5f, 0.f}, 0.5f, 1.f, 2);
     Rigidbody& b = Ball({0.5f, 0.f}, 0.5f, 1.f, 4);
     auto push = [&] {
@@ -79,7 +79,7 @@ TEST_F(ColliderTest, TurningAPairOffSeparatesBodiesAlreadyInContact) {
     EXPECT_GT(Pos(a).x, Pos(b).x);  // they passed through each other
 }
 
-TEST_F(ColliderTest, ChangingALayerRefiltersTheCollider) {
+TEST_P(ColliderTest, ChangingALayerRefiltersTheCollider) {
     world.SetLayerCollision(1, 6, false);
     Rigidbody& a = Ball({-2.f, 0.f}, 0.5f, 1.f, 1);
     Rigidbody& b = Ball({2.f, 0.f}, 0.5f, 1.f, 0);
@@ -96,7 +96,7 @@ TEST_F(ColliderTest, ChangingALayerRefiltersTheCollider) {
     EXPECT_EQ(log.Errors().size(), 2u);
 }
 
-TEST_F(ColliderTest, DisabledColliderNeitherCollidesNorAnswersQueries) {
+TEST_P(ColliderTest, DisabledColliderNeitherCollidesNorAnswersQueries) {
     Rigidbody& mover = Ball({-3.f, 0.f});
     Rigidbody& target = Ball({0.f, 0.f});
     auto* shape = target.GetComponent<CircleCollider>();
@@ -112,7 +112,7 @@ TEST_F(ColliderTest, DisabledColliderNeitherCollidesNorAnswersQueries) {
     EXPECT_LT(Pos(target).x, -0.5f);  // hit and pushed this time
 }
 
-TEST_F(ColliderTest, MovingAWallTransformMovesItsStaticBody) {
+TEST_P(ColliderTest, MovingAWallTransformMovesItsStaticBody) {
     Engine::GameObject& area = runtime.CreateObject("Area");
     BoxCollider& floor = Wall({0.f, -0.5f}, {10.f, 0.5f}, 0, &area);
     Rigidbody& ball = Ball({0.f, 0.5f});
@@ -133,7 +133,7 @@ TEST_F(ColliderTest, MovingAWallTransformMovesItsStaticBody) {
     EXPECT_EQ(world.staticColliderCount(), 1u);
 }
 
-TEST_F(ColliderTest, ResizingABoxWallChangesWhereItStops) {
+TEST_P(ColliderTest, ResizingABoxWallChangesWhereItStops) {
     BoxCollider& floor = Wall({0.f, -0.5f}, {10.f, 0.5f});
     floor.SetHalfExtents({10.f, 1.5f});  // top face now at y = 1
     Rigidbody& ball = Ball({0.f, 4.f});
@@ -148,7 +148,7 @@ struct AssemblyCase {
     bool builtInactive;
 };
 
-TEST_F(ColliderTest, ColliderJoinsItsBodyInAnyAssemblyOrder) {
+TEST_P(ColliderTest, ColliderJoinsItsBodyInAnyAssemblyOrder) {
     const std::vector<AssemblyCase> cases = {
         {"rigidbody first", false, false},
         {"collider first", true, false},
@@ -175,7 +175,7 @@ TEST_F(ColliderTest, ColliderJoinsItsBodyInAnyAssemblyOrder) {
     }
 }
 
-TEST_F(ColliderTest, ColliderWithoutItsRigidbodyBecomesAWall) {
+TEST_P(ColliderTest, ColliderWithoutItsRigidbodyBecomesAWall) {
     Rigidbody& post = Ball({0.f, 0.f});
     post.SetEnabled(false);
     Rigidbody& mover = Ball({-3.f, 0.f});
@@ -190,7 +190,7 @@ TEST_F(ColliderTest, ColliderWithoutItsRigidbodyBecomesAWall) {
     EXPECT_EQ(post.GetComponent<Collider>()->attachedRigidbody(), &post);
 }
 
-TEST_F(ColliderTest, ChildColliderMovesWithItsParentsBody) {
+TEST_P(ColliderTest, ChildColliderMovesWithItsParentsBody) {
     Engine::GameObject& jelly = runtime.CreateObject("Jelly");
     jelly.transform().localPosition = {2.f, 0.f, 0.f};
     auto& rb = jelly.AddComponent<Rigidbody>();
@@ -219,7 +219,7 @@ struct FrictionCase {
     bool slides;
 };
 
-TEST_F(ColliderTest, FrictionOfBothSurfacesDecidesWhetherABallSlides) {
+TEST_P(ColliderTest, FrictionOfBothSurfacesDecidesWhetherABallSlides) {
     const std::vector<FrictionCase> cases = {
         {"both grip", 1.f, 1.f, false, false},
         {"slick ball on a gripping floor", 0.f, 1.f, false, true},
@@ -251,3 +251,5 @@ TEST_F(ColliderTest, FrictionOfBothSurfacesDecidesWhetherABallSlides) {
             EXPECT_LT(slid, 0.2f);
     }
 }
+
+PHYSICS_BACKENDS(ColliderTest);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/runtime.h"
@@ -11,8 +12,9 @@
 #include "platform/physics/rigidbody.h"
 
 // A runtime with a fixed 1/60 s step and its physics world, with helpers that build balls
-// (Rigidbody + CircleCollider) and walls (a BoxCollider alone: static).
-class PhysicsTest : public ::testing::Test {
+// (Rigidbody + CircleCollider) and walls (a BoxCollider alone: static). Every test runs with
+// each backend: the jelly solver and Box2D.
+class PhysicsTest : public ::testing::TestWithParam<Engine::PhysicsBackend> {
 protected:
     static constexpr float kStep = 1.f / 60.f;
 
@@ -54,6 +56,25 @@ protected:
         return rb.transform().GetPosition().XY();
     }
 
+    // The runtime's physics world, with the backend under test.
+    static Engine::PhysicsWorld& WorldOf(Engine::Runtime& rt) {
+        if (auto* w = rt.GetSystem<Engine::PhysicsWorld>()) return *w;
+        Engine::PhysicsSettings settings;
+        settings.backend = GetParam();
+        return rt.AddSystem(std::make_unique<Engine::PhysicsWorld>(settings));
+    }
+
     Engine::Runtime runtime{Options()};
-    Engine::PhysicsWorld& world = Engine::PhysicsWorld::Of(runtime);
+    Engine::PhysicsWorld& world = WorldOf(runtime);
 };
+
+inline std::string BackendName(const ::testing::TestParamInfo<Engine::PhysicsBackend>& info) {
+    return info.param == Engine::PhysicsBackend::Jelly ? "jelly" : "box2d";
+}
+
+// Runs the suite's tests once with each backend.
+#define PHYSICS_BACKENDS(suite)                                                          \
+    INSTANTIATE_TEST_SUITE_P(                                                            \
+        Backends, suite,                                                                 \
+        ::testing::Values(Engine::PhysicsBackend::Jelly, Engine::PhysicsBackend::Box2D), \
+        BackendName)

@@ -55,7 +55,7 @@ struct OverlapCase {
     std::vector<std::string> expected;  // nearest centre first
 };
 
-TEST_F(QueriesTest, OverlapCircleFindsExactlyTheOverlappingShapes) {
+TEST_P(QueriesTest, OverlapCircleFindsExactlyTheOverlappingShapes) {
     const std::vector<OverlapCase> cases = {
         {"inside a circle", {0.1f, 0.f}, 0.1f, {"A"}},
         {"touching a circle's edge", {1.f, 0.f}, 0.5f, {"A"}},
@@ -81,7 +81,7 @@ TEST_F(QueriesTest, OverlapCircleFindsExactlyTheOverlappingShapes) {
     }
 }
 
-TEST_F(QueriesTest, OverlapCircleOnlyReportsTheMasksLayers) {
+TEST_P(QueriesTest, OverlapCircleOnlyReportsTheMasksLayers) {
     std::vector<Collider*> found;
     world.OverlapCircle({1.5f, 0.f}, 2.f, LayerMask::Of({2}), found);
     EXPECT_EQ(Names(found), (std::vector<std::string>{"B"}));
@@ -91,7 +91,7 @@ TEST_F(QueriesTest, OverlapCircleOnlyReportsTheMasksLayers) {
     EXPECT_TRUE(found.empty());
 }
 
-TEST_F(QueriesTest, EachColliderKnowsItsObject) {
+TEST_P(QueriesTest, EachColliderKnowsItsObject) {
     std::vector<Collider*> found;
     world.OverlapCircle({3.f, 0.f}, 0.1f, LayerMask::All(), found);
     ASSERT_EQ(found.size(), 1u);
@@ -106,7 +106,7 @@ struct CameraRayCase {
     std::string expected;  // empty: a miss
 };
 
-TEST_F(QueriesTest, CameraRayPicksTheShapeUnderThePoint) {
+TEST_P(QueriesTest, CameraRayPicksTheShapeUnderThePoint) {
     const std::vector<CameraRayCase> cases = {
         {"circle centre", {0.f, 0.f}, LayerMask::All(), "A"},
         {"inside a circle's edge", {3.49f, 0.f}, LayerMask::All(), "B"},
@@ -130,7 +130,7 @@ TEST_F(QueriesTest, CameraRayPicksTheShapeUnderThePoint) {
     }
 }
 
-TEST_F(QueriesTest, RayMissesThePlaneWhenItIsOutOfReachOrBehind) {
+TEST_P(QueriesTest, RayMissesThePlaneWhenItIsOutOfReachOrBehind) {
     EXPECT_FALSE(world.Raycast({{0.f, 0.f, -10.f}, {0.f, 0.f, 1.f}}, 9.f));
     EXPECT_FALSE(world.Raycast({{0.f, 0.f, -10.f}, {0.f, 0.f, -1.f}}, 50.f));
     EXPECT_FALSE(world.Raycast({{0.f, 0.f, -10.f}, {1.f, 0.f, 0.f}}, 50.f));
@@ -144,7 +144,7 @@ TEST_F(QueriesTest, RayMissesThePlaneWhenItIsOutOfReachOrBehind) {
     EXPECT_NEAR(slanted->distance, 3.f * std::sqrt(2.f), 1e-4f);
 }
 
-TEST_F(QueriesTest, ScreenPointThroughTheMainCameraPicksTheBallDrawnThere) {
+TEST_P(QueriesTest, ScreenPointThroughTheMainCameraPicksTheBallDrawnThere) {
     Engine::GameObject& cameraObject = runtime.CreateObject("Camera");
     cameraObject.transform().localPosition = {2.f, 1.f, -10.f};
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
@@ -170,7 +170,7 @@ struct Ray2DCase {
     float hitDistance;
 };
 
-TEST_F(QueriesTest, Raycast2DHitsTheFirstShapeAlongTheRay) {
+TEST_P(QueriesTest, Raycast2DHitsTheFirstShapeAlongTheRay) {
     const std::vector<Ray2DCase> cases = {
         {"first circle", {-5.f, 0.f}, {1.f, 0.f}, 20.f, LayerMask::All(), "A", {-0.5f, 0.f}, 4.5f},
         {"direction need not be unit",
@@ -226,7 +226,7 @@ TEST_F(QueriesTest, Raycast2DHitsTheFirstShapeAlongTheRay) {
     EXPECT_NEAR(inPlane->distance, 4.5f, 1e-4f);
 }
 
-TEST_F(QueriesTest, QueriesSeeBodiesWhereTheLastStepLeftThem) {
+TEST_P(QueriesTest, QueriesSeeBodiesWhereTheLastStepLeftThem) {
     auto* a = byName_.at("A")->attachedRigidbody();
     Frames(30, [&] { a->SetVelocity({0.f, -4.f}); });
     std::vector<Collider*> found;
@@ -236,3 +236,5 @@ TEST_F(QueriesTest, QueriesSeeBodiesWhereTheLastStepLeftThem) {
 }
 
 }  // namespace
+
+PHYSICS_BACKENDS(QueriesTest);

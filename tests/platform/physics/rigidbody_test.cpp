@@ -17,7 +17,7 @@ using Engine::Vector3;
 
 using RigidbodyTest = PhysicsTest;
 
-TEST_F(RigidbodyTest, FallingBallComesToRestOnAFloorWall) {
+TEST_P(RigidbodyTest, FallingBallComesToRestOnAFloorWall) {
     Wall({0.f, -0.5f}, {10.f, 0.5f});  // top face at y = 0
     Rigidbody& ball = Ball({1.f, 6.f}, 0.5f);
     float lowest = 100.f;
@@ -42,7 +42,7 @@ struct WallHitCase {
     bool continuous;
 };
 
-TEST_F(RigidbodyTest, DrivenBallStopsAtTheWallFace) {
+TEST_P(RigidbodyTest, DrivenBallStopsAtTheWallFace) {
     const std::vector<WallHitCase> cases = {
         {20.f, 0.5f, 0.5f, false},   // a jelly's pace: a third of a unit per step
         {50.f, 0.5f, 0.5f, false},   // just under radius + half wall per step
@@ -51,7 +51,7 @@ TEST_F(RigidbodyTest, DrivenBallStopsAtTheWallFace) {
     for (const WallHitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << " units/s, continuous " << c.continuous);
         Engine::Runtime rt(Options());
-        Engine::PhysicsWorld& w = Engine::PhysicsWorld::Of(rt);
+        Engine::PhysicsWorld& w = WorldOf(rt);
         Engine::PhysicsSettings settings;
         settings.continuous = c.continuous;
         w.SetSettings(settings);
@@ -71,7 +71,7 @@ TEST_F(RigidbodyTest, DrivenBallStopsAtTheWallFace) {
 
 // A ball driven into a row of balls resting against a wall squeezes into them as it hits; a small
 // world gets two steps a frame, which gives the contacts a second pass at the squeeze.
-TEST_F(RigidbodyTest, ASmallCrowdTakesTwoStepsAFrameAndSqueezesLess) {
+TEST_P(RigidbodyTest, ASmallCrowdTakesTwoStepsAFrameAndSqueezesLess) {
     struct Case {
         const char* name;
         float fineSubstep;
@@ -83,7 +83,7 @@ TEST_F(RigidbodyTest, ASmallCrowdTakesTwoStepsAFrameAndSqueezesLess) {
     float overlap[3] = {};
     for (int c = 0; c < 3; ++c) {
         Engine::Runtime rt(Options());
-        Engine::PhysicsWorld& w = Engine::PhysicsWorld::Of(rt);
+        Engine::PhysicsWorld& w = WorldOf(rt);
         Engine::PhysicsSettings settings;
         settings.fineSubstep = cases[c].fineSubstep;
         settings.fineStepBodyLimit = cases[c].bodyLimit;
@@ -115,7 +115,7 @@ TEST_F(RigidbodyTest, ASmallCrowdTakesTwoStepsAFrameAndSqueezesLess) {
     EXPECT_FLOAT_EQ(overlap[2], overlap[0]);
 }
 
-TEST_F(RigidbodyTest, FollowsTheVelocitySetEachFrame) {
+TEST_P(RigidbodyTest, FollowsTheVelocitySetEachFrame) {
     const std::vector<Vector2> velocities = {{3.f, -1.5f}, {0.f, 0.f}, {-7.f, 0.25f}};
     for (Vector2 v : velocities) {
         SCOPED_TRACE(testing::Message() << v.x << ", " << v.y);
@@ -129,7 +129,7 @@ TEST_F(RigidbodyTest, FollowsTheVelocitySetEachFrame) {
     }
 }
 
-TEST_F(RigidbodyTest, VelocitySetBeforeTheBodyEntersTheWorldApplies) {
+TEST_P(RigidbodyTest, VelocitySetBeforeTheBodyEntersTheWorldApplies) {
     Engine::GameObject& o = runtime.CreateObject("Late");
     o.SetActive(false);
     auto& rb = o.AddComponent<Rigidbody>();
@@ -148,7 +148,7 @@ struct MassCase {
     bool changedInWorld;  // radius and mass set after the bodies entered the world
 };
 
-TEST_F(RigidbodyTest, SimulatedMassIsTheSetMassAtAnyRadius) {
+TEST_P(RigidbodyTest, SimulatedMassIsTheSetMassAtAnyRadius) {
     const std::vector<MassCase> cases = {
         {0.25f, 1.f, 1.0f, 1.f, false},  // equal masses, sixteen times the area
         {1.0f, 1.f, 0.25f, 3.f, false},
@@ -179,7 +179,7 @@ TEST_F(RigidbodyTest, SimulatedMassIsTheSetMassAtAnyRadius) {
     }
 }
 
-TEST_F(RigidbodyTest, NonPositiveMassIsRefusedWithAnError) {
+TEST_P(RigidbodyTest, NonPositiveMassIsRefusedWithAnError) {
     Rigidbody& ball = Ball({0.f, 0.f}, 0.5f, 4.f);
     Engine::Log::Capture log;
     ball.SetMass(0.f);
@@ -188,7 +188,7 @@ TEST_F(RigidbodyTest, NonPositiveMassIsRefusedWithAnError) {
     EXPECT_EQ(log.Errors().size(), 2u);
 }
 
-TEST_F(RigidbodyTest, KinematicBodyKeepsStillAndCollidesWithNothing) {
+TEST_P(RigidbodyTest, KinematicBodyKeepsStillAndCollidesWithNothing) {
     Rigidbody& still = Ball({0.f, 0.f}, 0.5f, 1.f, 0, "Still");
     still.SetKinematic(true);
     still.SetVelocity({5.f, 0.f});
@@ -206,7 +206,7 @@ TEST_F(RigidbodyTest, KinematicBodyKeepsStillAndCollidesWithNothing) {
     EXPECT_GE(Pos(mover).x - Pos(still).x, 1.f - 0.02f);
 }
 
-TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransform) {
+TEST_P(RigidbodyTest, KinematicBodyFollowsItsTransform) {
     Rigidbody& ball = Ball({0.f, 0.f});
     ball.SetKinematic(true);
     ball.transform().SetPosition({4.f, 2.f, 0.f});
@@ -216,7 +216,7 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransform) {
     EXPECT_EQ(world.OverlapCircle({4.f, 2.f}, 0.1f, Engine::LayerMask::All(), found), 1u);
 }
 
-TEST_F(RigidbodyTest, TransformFollowsTheSimulationUnderAParentAndStaysInThePlane) {
+TEST_P(RigidbodyTest, TransformFollowsTheSimulationUnderAParentAndStaysInThePlane) {
     Engine::GameObject& group = runtime.CreateObject("Group");
     group.transform().localPosition = {10.f, 5.f, 2.f};
     group.transform().localRotation = Engine::Quaternion::AngleZ(90.f);
@@ -234,7 +234,7 @@ TEST_F(RigidbodyTest, TransformFollowsTheSimulationUnderAParentAndStaysInThePlan
 
 // Under a group and a holder of any pose, the transform gets exactly the local position that
 // SetPosition gives for the simulated position.
-TEST_F(RigidbodyTest, WrittenBackLocalPositionIsExactlyWhatSetPositionGives) {
+TEST_P(RigidbodyTest, WrittenBackLocalPositionIsExactlyWhatSetPositionGives) {
     struct Case {
         Vector3 holderAt;
         float holderDegrees;
@@ -271,7 +271,7 @@ TEST_F(RigidbodyTest, WrittenBackLocalPositionIsExactlyWhatSetPositionGives) {
     }
 }
 
-TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
+TEST_P(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     Rigidbody& ball = Ball({0.f, 0.f});
     Frames(10, [&] { ball.SetVelocity({1.f, 0.f}); });
     ball.transform().SetPosition({5.f, 5.f, 3.f});
@@ -285,7 +285,7 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     EXPECT_EQ(Pos(ball), (Vector2{-2.f, 1.f}));
 }
 
-TEST_F(RigidbodyTest, PooledBallReturnsWhereItWasPlaced) {
+TEST_P(RigidbodyTest, PooledBallReturnsWhereItWasPlaced) {
     Wall({0.f, -0.5f}, {10.f, 0.5f});
     Rigidbody& ball = Ball({0.f, 0.5f});
     Frames(5);
@@ -305,7 +305,7 @@ TEST_F(RigidbodyTest, PooledBallReturnsWhereItWasPlaced) {
     EXPECT_EQ(found.front()->attachedRigidbody(), &ball);
 }
 
-TEST_F(RigidbodyTest, DestroyedBallLeavesTheWorld) {
+TEST_P(RigidbodyTest, DestroyedBallLeavesTheWorld) {
     Rigidbody& ball = Ball({0.f, 0.f});
     Ball({3.f, 0.f});
     ASSERT_EQ(world.bodyCount(), 2u);
@@ -317,7 +317,7 @@ TEST_F(RigidbodyTest, DestroyedBallLeavesTheWorld) {
     EXPECT_EQ(world.OverlapCircle({0.f, 0.f}, 0.4f, Engine::LayerMask::All(), found), 0u);
 }
 
-TEST_F(RigidbodyTest, ClampsLongFramesAndIgnoresZeroOnes) {
+TEST_P(RigidbodyTest, ClampsLongFramesAndIgnoresZeroOnes) {
     Rigidbody& ball = Ball({0.f, 0.f});
     ball.SetVelocity({1.f, 0.f});
     world.Step(0.f);
@@ -332,3 +332,5 @@ TEST_F(RigidbodyTest, ClampsLongFramesAndIgnoresZeroOnes) {
 }
 
 }  // namespace
+
+PHYSICS_BACKENDS(RigidbodyTest);

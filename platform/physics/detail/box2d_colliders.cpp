@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/physics/detail/physics_state.h"
+#include "platform/physics/detail/assembly.h"
+#include "platform/physics/detail/box2d_state.h"
 
 namespace Engine::detail {
 namespace {
@@ -10,20 +11,10 @@ namespace {
 constexpr float kMinRadius = 0.001f;
 constexpr float kMinHalfExtent = b2_linearSlop;
 
-// The nearest Rigidbody on the collider's object or above that is (or is about to be) in the
-// world; `leaving` is one on its way out.
-Rigidbody* NearestRigidbody(const Collider& collider, const Rigidbody* leaving) {
-    for (const Transform* t = &collider.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody>();
-            rb && rb != leaving && rb->isActiveAndEnabled())
-            return rb;
-    return nullptr;
-}
-
 }  // namespace
 
-b2Fixture* PhysicsState::CreateFixture(b2Body& body, const Collider& collider, b2Vec2 offset,
-                                       float angle) {
+b2Fixture* Box2DState::CreateFixture(b2Body& body, const Collider& collider, b2Vec2 offset,
+                                     float angle) {
     b2CircleShape circle;
     b2PolygonShape box;
     b2FixtureDef def;
@@ -45,10 +36,10 @@ b2Fixture* PhysicsState::CreateFixture(b2Body& body, const Collider& collider, b
     return body.CreateFixture(&def);
 }
 
-void PhysicsState::AttachCollider(Collider& c, const Rigidbody* leaving) {
+void Box2DState::AttachCollider(Collider& c) {
     if (c.fixture_) return;
     c.world_ = owner;
-    Rigidbody* rb = NearestRigidbody(c, leaving);
+    Rigidbody* rb = NearestRigidbody(c);
     if (rb && !rb->body_) {
         // Its enable step is still to come in this activation and will adopt the collider;
         // should it not, the collider settles at the next step.
@@ -65,6 +56,7 @@ void PhysicsState::AttachCollider(Collider& c, const Rigidbody* leaving) {
             offset = ToB2(delta.XY());
         }
         c.fixture_ = CreateFixture(*rb->body_, c, offset, angle);
+        c.inWorld_ = true;
         c.rigidbody_ = rb;
         ApplyMass(*rb);
         return;
@@ -76,11 +68,12 @@ void PhysicsState::AttachCollider(Collider& c, const Rigidbody* leaving) {
     def.angle = angle;
     c.staticBody_ = world.CreateBody(&def);
     c.fixture_ = CreateFixture(*c.staticBody_, c, b2Vec2_zero, 0.f);
+    c.inWorld_ = true;
     c.staticSlot_ = static_cast<uint32_t>(statics.size());
     statics.push_back({&c, {p.x, p.y}, t.GetAngleZ()});
 }
 
-void PhysicsState::RemoveStatic(Collider& c) {
+void Box2DState::RemoveStatic(Collider& c) {
     StaticSlot& slot = statics[c.staticSlot_];
     slot = statics.back();
     slot.collider->staticSlot_ = c.staticSlot_;
@@ -91,7 +84,7 @@ void PhysicsState::RemoveStatic(Collider& c) {
     c.staticSlot_ = 0;
 }
 
-void PhysicsState::DetachCollider(Collider& c) {
+void Box2DState::DetachCollider(Collider& c) {
     if (!c.fixture_) return;
     if (c.staticBody_) {
         RemoveStatic(c);
@@ -101,20 +94,21 @@ void PhysicsState::DetachCollider(Collider& c) {
         ApplyMass(*rb);
     }
     c.fixture_ = nullptr;
+    c.inWorld_ = false;
     c.rigidbody_ = nullptr;
 }
 
-void PhysicsState::AdoptColliders(GameObject& object, Rigidbody& rb) {
+void Box2DState::AdoptColliders(GameObject& object, Rigidbody& rb) {
     for (const auto& component : object.components())
         if (auto* c = dynamic_cast<Collider*>(component.get());
-            c && c->live_ && c->rigidbody_ != &rb && NearestRigidbody(*c, nullptr) == &rb) {
+            c && c->live_ && c->rigidbody_ != &rb && NearestRigidbody(*c) == &rb) {
             DetachCollider(*c);
             AttachCollider(*c);
         }
     for (Transform* child : object.transform().children()) AdoptColliders(child->gameObject(), rb);
 }
 
-void PhysicsState::AttachOrphans() {
+void Box2DState::AttachOrphans() {
     if (orphans.empty()) return;
     // Attaching may leave a collider waiting again; it goes on the fresh list.
     std::swap(orphans, orphanScratch);

@@ -1,4 +1,4 @@
-#include "platform/physics/detail/shape_tests.h"
+#include "platform/physics/detail/box2d_shape_tests.h"
 
 #include <algorithm>
 

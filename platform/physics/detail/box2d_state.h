@@ -1,7 +1,7 @@
 #pragma once
 
-// The physics world's insides. Box2D is reached only from the physics .cpp files through this
-// header; game code sees the components and PhysicsWorld.
+// The Box2D backend. Box2D is reached only from its .cpp files through this header; game code
+// sees the components and PhysicsWorld.
 
 #include <box2d/box2d.h>
 
@@ -11,6 +11,8 @@
 #include "platform/engine/object.h"
 #include "platform/engine/weak_ref.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/assembly.h"
+#include "platform/physics/detail/backend.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
@@ -20,8 +22,6 @@ class PhysicsWorld;
 }
 
 namespace Engine::detail {
-
-inline constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 inline Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -72,55 +72,57 @@ struct StaticSlot {
     float angleDegrees;
 };
 
-struct PhysicsState {
-    PhysicsState(PhysicsWorld& owner, const PhysicsSettings& settings);
-    ~PhysicsState();
-    PhysicsState(const PhysicsState&) = delete;
-    PhysicsState& operator=(const PhysicsState&) = delete;
+class Box2DState final : public Backend {
+public:
+    Box2DState(PhysicsWorld& owner, const PhysicsSettings& settings);
+    ~Box2DState() override;
 
     // --- bodies
-    void AddBody(Rigidbody& rigidbody);
-    void RemoveBody(Rigidbody& rigidbody);
+    void AddBody(Rigidbody& rigidbody) override;
+    void RemoveBody(Rigidbody& rigidbody) override;
     // Sets the colliders' density so that the body's mass is the Rigidbody's.
-    void ApplyMass(Rigidbody& rigidbody);
-    void SetKinematic(Rigidbody& rigidbody, bool kinematic);
-    void Teleport(Rigidbody& rigidbody, Vector2 position);
+    void ApplyMass(Rigidbody& rigidbody) override;
+    void ApplyKinematic(Rigidbody& rigidbody) override;
+    void Teleport(Rigidbody& rigidbody, Vector2 position) override;
+    void SetVelocity(Rigidbody& rigidbody, Vector2 velocity) override;
+    Vector2 Velocity(const Rigidbody& rigidbody) const override;
+    Vector2 Position(const Rigidbody& rigidbody) const override;
 
     // --- colliders
     // Onto the nearest Rigidbody in the world, or onto a static body of its own.
-    void AttachCollider(Collider& collider, const Rigidbody* leaving = nullptr);
-    void DetachCollider(Collider& collider);
+    void AttachCollider(Collider& collider) override;
+    void DetachCollider(Collider& collider) override;
+    void Refilter(Collider& collider) override;
+    void RefreshFriction(Collider& collider) override;
     // Colliders left without a body (their Rigidbody went away, or has yet to enter the world)
     // find their place here, once the frame's enable and disable steps are over.
     void AttachOrphans();
-    void RefilterAll();
+    void RefilterAll() override;
 
     // --- frame
+    void ApplySettings() override;
     void SyncStatics();
-    void SyncMovedTransforms();
-    void WriteBack();
-    // Brings the world up to date with the objects before a step or a query.
-    void SyncBeforeUse() {
+    void SyncMovedTransforms() override;
+    void Step(float h) override;
+    void WriteBack() override;
+    void SyncBeforeUse() override {
         AttachOrphans();
         SyncStatics();
     }
+    size_t BodyCount() const override { return bodies.size(); }
+    size_t StaticCount() const override { return statics.size(); }
+
+    void CollectCircle(Vector2 centre, float radius, LayerMask mask,
+                       std::vector<Candidate>& out) override;
+    std::optional<RayHit2D> CastRay(Vector2 from, Vector2 to, LayerMask mask) override;
 
     PhysicsWorld* owner;
-    PhysicsSettings settings;
-    CollisionMatrix matrix;
     LayerContactFilter filter{matrix};
     b2World world{b2Vec2_zero};
     std::vector<BodySlot> bodies;
     std::vector<StaticSlot> statics;
     std::vector<WeakRef<Collider>> orphans;
     std::vector<WeakRef<Collider>> orphanScratch;
-
-    // Query scratch, reused between calls.
-    struct Candidate {
-        Collider* collider;
-        float order;
-    };
-    std::vector<Candidate> candidates;
 
 private:
     b2Fixture* CreateFixture(b2Body& body, const Collider& collider, b2Vec2 offset, float angle);

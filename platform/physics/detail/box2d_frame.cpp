@@ -1,4 +1,5 @@
-#include "platform/physics/detail/physics_state.h"
+#include "platform/physics/detail/assembly.h"
+#include "platform/physics/detail/box2d_state.h"
 
 namespace Engine::detail {
 namespace {
@@ -13,18 +14,9 @@ public:
     }
 };
 
-// Whether every transform from this one up sits at its parent's origin, unrotated and unscaled.
-bool AtWorldOrigin(const Transform* t) {
-    for (; t; t = t->parent())
-        if (!(t->localPosition == Vector3{}) || !(t->localRotation == Quaternion{}) ||
-            !(t->localScale == Vector3::One()))
-            return false;
-    return true;
-}
-
 }  // namespace
 
-void PhysicsState::SyncStatics() {
+void Box2DState::SyncStatics() {
     for (StaticSlot& slot : statics) {
         const Transform& t = slot.collider->transform();
         Vector3 p = t.GetPosition();
@@ -44,7 +36,7 @@ void PhysicsState::SyncStatics() {
 
 // A transform that no longer holds what the last step wrote was moved by code: the body jumps
 // there, keeping its velocity.
-void PhysicsState::SyncMovedTransforms() {
+void Box2DState::SyncMovedTransforms() {
     for (BodySlot& slot : bodies) {
         Transform& t = *slot.transform;
         if (t.localPosition == slot.written) continue;
@@ -56,26 +48,16 @@ void PhysicsState::SyncMovedTransforms() {
     }
 }
 
-// Jellies hang under group objects that never move: there the world position is the local one,
-// and writing it directly saves the trigonometry of a general parent. The shortcut is taken only
-// where it gives exactly what SetPosition gives, which holds for coordinates other than zero.
-void PhysicsState::WriteBack() {
-    const Transform* lastParent = nullptr;
-    bool lastAtOrigin = false;
+void Box2DState::WriteBack() {
+    ParentCache cache;
     for (BodySlot& slot : bodies) {
-        const Vector2 p = FromB2(slot.body->GetPosition());
-        Transform& t = *slot.transform;
-        const Transform* parent = t.parent();
-        if (parent && parent != lastParent) {
-            lastParent = parent;
-            lastAtOrigin = AtWorldOrigin(parent);
-        }
-        if (!parent || (lastAtOrigin && p.x != 0.f && p.y != 0.f))
-            t.localPosition = {p.x, p.y, 0.f};
-        else
-            t.SetPosition({p.x, p.y, 0.f});
-        slot.written = t.localPosition;
+        WritePosition(*slot.transform, FromB2(slot.body->GetPosition()), cache);
+        slot.written = slot.transform->localPosition;
     }
+}
+
+void Box2DState::Step(float h) {
+    world.Step(h, settings.velocityIterations, settings.positionIterations);
 }
 
 }  // namespace Engine::detail
