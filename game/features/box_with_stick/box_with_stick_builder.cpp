@@ -5,6 +5,7 @@
 #include "game/art/box_with_stick_art.h"
 #include "game/features/box_with_stick/box_with_stick_feature_input.h"
 #include "game/features/box_with_stick/chest_look.h"
+#include "game/features/feature_pictures.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -36,31 +37,17 @@ constexpr int kChestOrder = 24;
 constexpr int kFlashOrder = 26;
 constexpr int kHubOrder = 27;
 
-Engine::Transform& Child(GameObject& parent, const std::string& name, Vector3 at = {}) {
-    auto& child = parent.runtime().CreateObject(name, &parent);
-    child.transform().localPosition = at;
-    return child.transform();
-}
-
-Engine::SpriteRenderer& Picture(GameObject& parent, const std::string& name, Vector3 at,
-                                Vector2 size, Engine::TextureId texture, int order) {
-    auto& sprite = Child(parent, name, at).gameObject().AddComponent<Engine::SpriteRenderer>();
-    sprite.texture = texture;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
 ChestLook& BuildChest(GameObject& chest) {
     Engine::Runtime& rt = chest.runtime();
     auto& look = chest.AddComponent<ChestLook>();
-    look.glow =
-        &Picture(chest, "ChestGlow", {}, {kGlowSize, kGlowSize}, Art::ChestGlow(rt), kGlowOrder);
+    look.glow = &FeaturePicture(chest, "ChestGlow", {}, {kGlowSize, kGlowSize}, Art::ChestGlow(rt),
+                                kGlowOrder);
     look.closedChest =
-        &Picture(chest, "ChestClosed", {}, kChestSize, Art::ChestClosed(rt), kChestOrder);
-    look.openChest = &Picture(chest, "ChestOpen", {}, kChestSize, Art::ChestOpen(rt), kChestOrder);
-    look.flash = &Picture(chest, "ChestFlash", {0.f, 0.2f, 0.f}, {kGlowSize, kGlowSize},
-                          Art::ChestFlash(rt), kFlashOrder);
+        &FeaturePicture(chest, "ChestClosed", {}, kChestSize, Art::ChestClosed(rt), kChestOrder);
+    look.openChest =
+        &FeaturePicture(chest, "ChestOpen", {}, kChestSize, Art::ChestOpen(rt), kChestOrder);
+    look.flash = &FeaturePicture(chest, "ChestFlash", {0.f, 0.2f, 0.f}, {kGlowSize, kGlowSize},
+                                 Art::ChestFlash(rt), kFlashOrder);
     look.glow->gameObject().SetActive(false);
     look.openChest->gameObject().SetActive(false);
     look.flash->gameObject().SetActive(false);
@@ -77,26 +64,26 @@ BoxWithStickFeature& BuildBoxWithStick(Engine::Runtime& runtime, AreaExpandingMa
     feature.recipes = std::move(recipes);
 
     GameObject* scaled = area.scalePivot ? &area.scalePivot->gameObject() : &area.gameObject();
-    GameObject& holder = Child(*scaled, "BoxWithStickHolder").gameObject();
+    GameObject& holder = FeatureChild(*scaled, "BoxWithStickHolder").gameObject();
     feature.holder = &holder;
-    Picture(holder, "PivotHub", kPivotAt, {kPivotSize, kPivotSize}, Art::StickPivot(runtime),
-            kHubOrder);
+    FeaturePicture(holder, "PivotHub", kPivotAt, {kPivotSize, kPivotSize}, Art::StickPivot(runtime),
+                   kHubOrder);
 
-    GameObject& frame = Child(holder, "StickFrame", kPivotAt).gameObject();
+    GameObject& frame = FeatureChild(holder, "StickFrame", kPivotAt).gameObject();
     frame.transform().localScale = {kStickUnit, kStickUnit, 1.f};
-    GameObject& pivot = Child(frame, "Pivot").gameObject();
+    GameObject& pivot = FeatureChild(frame, "Pivot").gameObject();
     feature.pivot = &pivot.transform();
-    GameObject& stick = Child(pivot, "Stick").gameObject();
+    GameObject& stick = FeatureChild(pivot, "Stick").gameObject();
     feature.stick = &stick.transform();
-    Picture(stick, "StickPicture", {0.f, -0.5f, 0.f}, {kStickWidth / kStickUnit, 1.f},
-            Art::Stick(runtime), kStickOrder);
+    FeaturePicture(stick, "StickPicture", {0.f, -0.5f, 0.f}, {kStickWidth / kStickUnit, 1.f},
+                   Art::Stick(runtime), kStickOrder);
 
-    GameObject& end = Child(pivot, "EndPoint").gameObject();
+    GameObject& end = FeatureChild(pivot, "EndPoint").gameObject();
     feature.endPoint = &end.transform();
     input.endPoint = feature.endPoint;
     // The chest hangs by its ring from the end of the stick.
     GameObject& chest =
-        Child(end, "Chest", {0.f, -kChestSize.y * 0.45f / kStickUnit, 0.f}).gameObject();
+        FeatureChild(end, "Chest", {0.f, -kChestSize.y * 0.45f / kStickUnit, 0.f}).gameObject();
     feature.chestLook = &BuildChest(chest);
     auto& collider = chest.AddComponent<Engine::CircleCollider>(BoxWithStickFeature::CHEST_RADIUS);
     collider.SetLayer(BoxWithStickFeatureInput::CHEST_LAYER);

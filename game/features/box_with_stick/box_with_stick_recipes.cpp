@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/features/recipes_file.h"
 #include "platform/engine/log.h"
 #include "platform/json/json.h"
 
@@ -98,19 +99,8 @@ std::vector<BoxWithStickFeatureGiftRecipe> BoxWithStickRecipes::FromJson(const J
 
 std::vector<BoxWithStickFeatureGiftRecipe> BoxWithStickRecipes::Load(
     const Engine::Resources& resources, const std::string& path) {
-    if (!resources.HasData(path)) {
-        Engine::Log::Error(
-            fmt::format("Chest recipes ({0}) are missing; the built-in chests are used", path));
-        return BuiltIn();
-    }
-    try {
-        return FromJson(resources.LoadData(path), path);
-    } catch (const std::exception& error) {
-        Engine::Log::Error(
-            fmt::format("Chest recipes ({0}) cannot be read ({1}); the built-in chests are used",
-                        path, error.what()));
-        return BuiltIn();
-    }
+    return LoadRecipesFile<BoxWithStickRecipes>(resources, path, "Chest recipes",
+                                                "the built-in chests");
 }
 
 }  // namespace Game::Features

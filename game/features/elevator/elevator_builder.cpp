@@ -4,6 +4,7 @@
 
 #include "game/art/elevator_art.h"
 #include "game/features/elevator/elevator_parts.h"
+#include "game/features/feature_pictures.h"
 #include "game/features/feature_show_timer.h"
 #include "platform/engine/log.h"
 #include "platform/physics/collider.h"
@@ -36,34 +37,19 @@ constexpr int kCabinOrder = 30;
 
 constexpr Color kTextInk = Color::FromBytes(40, 12, 60, 235);
 
-Engine::Transform& Child(GameObject& parent, const std::string& name, Vector3 at = {}) {
-    auto& child = parent.runtime().CreateObject(name, &parent);
-    child.transform().localPosition = at;
-    return child.transform();
-}
-
-Engine::SpriteRenderer& Picture(GameObject& parent, const std::string& name, Vector3 at,
-                                Vector2 size, Engine::TextureId texture, int order) {
-    auto& sprite = Child(parent, name, at).gameObject().AddComponent<Engine::SpriteRenderer>();
-    sprite.texture = texture;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
 ElevatorParts& BuildCabin(GameObject& cabin) {
     Engine::Runtime& rt = cabin.runtime();
     auto& parts = cabin.AddComponent<ElevatorParts>();
-    parts.coloringMeshRenderer =
-        &Picture(cabin, "CabinBody", {}, kCabinSize, Art::ElevatorCabinBody(rt), kCabinOrder);
-    Picture(cabin, "CabinTrim", {}, kCabinSize, Art::ElevatorCabinTrim(rt), kCabinOrder + 1);
+    parts.coloringMeshRenderer = &FeaturePicture(cabin, "CabinBody", {}, kCabinSize,
+                                                 Art::ElevatorCabinBody(rt), kCabinOrder);
+    FeaturePicture(cabin, "CabinTrim", {}, kCabinSize, Art::ElevatorCabinTrim(rt), kCabinOrder + 1);
     // The window sits in the upper half of the trim; the count below it, on the tinted body.
     const float windowY = kCabinSize.y * (0.5f - 0.38f);
-    parts.wishSprite = &Picture(cabin, "WishSprite", {0.f, windowY, 0.f}, {1.24f, 1.24f},
-                                Engine::kNoTexture, kCabinOrder + 2);
-    parts.successSprite = &Picture(cabin, "SuccessSprite", {0.f, windowY, 0.f}, {1.4f, 1.4f},
-                                   Art::GiftBox(rt), kCabinOrder + 2);
-    auto& text = Child(cabin, "WishText", {0.f, -kCabinSize.y * 0.245f, 0.f})
+    parts.wishSprite = &FeaturePicture(cabin, "WishSprite", {0.f, windowY, 0.f}, {1.24f, 1.24f},
+                                       Engine::kNoTexture, kCabinOrder + 2);
+    parts.successSprite = &FeaturePicture(cabin, "SuccessSprite", {0.f, windowY, 0.f}, {1.4f, 1.4f},
+                                          Art::GiftBox(rt), kCabinOrder + 2);
+    auto& text = FeatureChild(cabin, "WishText", {0.f, -kCabinSize.y * 0.245f, 0.f})
                      .gameObject()
                      .AddComponent<Engine::TextRenderer>();
     text.fontSize = 0.92f;
@@ -91,15 +77,15 @@ ElevatorFeature& BuildElevator(Engine::Runtime& runtime, AreaExpandingManager& a
         Engine::Log::Error("The play area has no left wall for the elevator to stand in for");
 
     GameObject* pivot = area.scalePivot ? &area.scalePivot->gameObject() : &area.gameObject();
-    GameObject& holder = Child(*pivot, "ElevatorHolder").gameObject();
+    GameObject& holder = FeatureChild(*pivot, "ElevatorHolder").gameObject();
     feature.holder = &holder;
     feature.showTimer = &holder.AddComponent<FeatureShowTimer>();
 
     const float shaftHeight = kShaftTop - kShaftBottom;
-    Picture(holder, "Shaft", {kShaftX, kShaftBottom + shaftHeight * 0.5f, 0.f},
-            {kCabinSize.x + 0.05f, shaftHeight}, Art::ElevatorShaft(runtime), kShaftOrder);
-    feature.shaftInnerEdge = &Child(holder, "ShaftInnerEdge", {kShaftInnerX, 0.f, 0.f});
-    auto& wall = Child(holder, "ShaftWall", {kShaftInnerX - 1.f, 0.f, 0.f})
+    FeaturePicture(holder, "Shaft", {kShaftX, kShaftBottom + shaftHeight * 0.5f, 0.f},
+                   {kCabinSize.x + 0.05f, shaftHeight}, Art::ElevatorShaft(runtime), kShaftOrder);
+    feature.shaftInnerEdge = &FeatureChild(holder, "ShaftInnerEdge", {kShaftInnerX, 0.f, 0.f});
+    auto& wall = FeatureChild(holder, "ShaftWall", {kShaftInnerX - 1.f, 0.f, 0.f})
                      .gameObject()
                      .AddComponent<Engine::BoxCollider>();
     if (feature.nativeLeftWall)
@@ -109,13 +95,14 @@ ElevatorFeature& BuildElevator(Engine::Runtime& runtime, AreaExpandingManager& a
         }
     feature.shaftWall = &wall;
 
-    feature.startPoint = &Child(holder, "StartPoint", {kShaftX, kRideStartY, 0.f});
-    feature.endPoint = &Child(holder, "EndPoint", {kShaftX, kRideEndY, 0.f});
+    feature.startPoint = &FeatureChild(holder, "StartPoint", {kShaftX, kRideStartY, 0.f});
+    feature.endPoint = &FeatureChild(holder, "EndPoint", {kShaftX, kRideEndY, 0.f});
 
-    GameObject& cabin = Child(holder, "Elevator", feature.startPoint->localPosition).gameObject();
+    GameObject& cabin =
+        FeatureChild(holder, "Elevator", feature.startPoint->localPosition).gameObject();
     feature.elevator = &cabin;
     feature.elevatorParts = &BuildCabin(cabin);
-    feature.elevatorCollectPoint = &Child(cabin, "CollectPoint");
+    feature.elevatorCollectPoint = &FeatureChild(cabin, "CollectPoint");
     cabin.SetActive(false);
     holder.SetActive(false);  // shown by the feature on the levels that have it
     return feature;

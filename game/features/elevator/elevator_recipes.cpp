@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/features/recipes_file.h"
 #include "platform/engine/log.h"
 #include "platform/json/json.h"
 
@@ -105,19 +106,8 @@ std::vector<ElevatorFeatureRecipe> ElevatorRecipes::FromJson(const Json& json,
 
 std::vector<ElevatorFeatureRecipe> ElevatorRecipes::Load(const Engine::Resources& resources,
                                                          const std::string& path) {
-    if (!resources.HasData(path)) {
-        Engine::Log::Error(
-            fmt::format("Elevator recipes ({0}) are missing; the built-in rides are used", path));
-        return BuiltIn();
-    }
-    try {
-        return FromJson(resources.LoadData(path), path);
-    } catch (const std::exception& error) {
-        Engine::Log::Error(
-            fmt::format("Elevator recipes ({0}) cannot be read ({1}); the built-in rides are used",
-                        path, error.what()));
-        return BuiltIn();
-    }
+    return LoadRecipesFile<ElevatorRecipes>(resources, path, "Elevator recipes",
+                                            "the built-in rides");
 }
 
 }  // namespace Game::Features

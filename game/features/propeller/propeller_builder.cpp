@@ -6,6 +6,7 @@
 #include "core/remote/remote_manager.h"
 #include "game/art/button_art.h"
 #include "game/art/propeller_art.h"
+#include "game/features/feature_pictures.h"
 #include "game/features/propeller/propeller_catch_effects.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
@@ -53,42 +54,27 @@ Color PointColor(int index, int amount) {
     return index == PropellerFeature::POP_UP_POINT_INDEX ? kVideoColor : kGiftColor;
 }
 
-Engine::Transform& Child(GameObject& parent, const std::string& name, Vector3 at = {}) {
-    auto& child = parent.runtime().CreateObject(name, &parent);
-    child.transform().localPosition = at;
-    return child.transform();
-}
-
-Engine::SpriteRenderer& Picture(GameObject& parent, const std::string& name, Vector3 at,
-                                Vector2 size, Engine::TextureId texture, int order) {
-    auto& sprite = Child(parent, name, at).gameObject().AddComponent<Engine::SpriteRenderer>();
-    sprite.texture = texture;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
 void BuildPoint(PropellerFeature& feature, PropellerCatchEffects& effects, GameObject& pivot,
                 int index, int amount) {
     Engine::Runtime& rt = pivot.runtime();
     GameObject& point =
-        Child(pivot, "Point" + std::to_string(index), {kPointX[size_t(index)], 0.f, 0.f})
+        FeatureChild(pivot, "Point" + std::to_string(index), {kPointX[size_t(index)], 0.f, 0.f})
             .gameObject();
     feature.pointsTransforms.push_back(&point.transform());
     const Color color = PointColor(index, amount);
 
-    auto& badge =
-        Picture(point, "Badge", {}, {kBadgeSize, kBadgeSize}, Art::PropellerBadge(rt), kBadgeOrder);
+    auto& badge = FeaturePicture(point, "Badge", {}, {kBadgeSize, kBadgeSize},
+                                 Art::PropellerBadge(rt), kBadgeOrder);
     badge.color = color;
-    auto& flash =
-        Picture(point, "Flash", {}, {kFlashSize, kFlashSize}, Art::PropellerFlash(rt), kFlashOrder);
+    auto& flash = FeaturePicture(point, "Flash", {}, {kFlashSize, kFlashSize},
+                                 Art::PropellerFlash(rt), kFlashOrder);
     flash.gameObject().SetActive(false);
     effects.badges.push_back(&badge.transform());
     effects.flashes.push_back(&flash);
     effects.pointColors.push_back(color);
 
-    GameObject& label = Child(point, "Label").gameObject();
-    auto& text = Child(label, "Text").gameObject().AddComponent<Engine::TextRenderer>();
+    GameObject& label = FeatureChild(point, "Label").gameObject();
+    auto& text = FeatureChild(label, "Text").gameObject().AddComponent<Engine::TextRenderer>();
     text.fontSize = kLabelSize;
     text.color = Color::White();
     text.outlineWidth = 0.075f;
@@ -100,11 +86,11 @@ void BuildPoint(PropellerFeature& feature, PropellerCatchEffects& effects, GameO
     if (index == PropellerFeature::POP_UP_POINT_INDEX) {
         // A small dark coin with the video camera on the badge's lower right.
         const Vector3 at{kBadgeSize * 0.4f, -kBadgeSize * 0.4f, 0.f};
-        Picture(label, "VideoMarkBack", at, {kVideoMarkSize, kVideoMarkSize},
-                Art::PropellerBadge(rt), kLabelOrder + 1)
+        FeaturePicture(label, "VideoMarkBack", at, {kVideoMarkSize, kVideoMarkSize},
+                       Art::PropellerBadge(rt), kLabelOrder + 1)
             .color = Color::FromBytes(70, 170, 70);
-        Picture(label, "VideoMark", at, {kVideoMarkSize * 0.62f, kVideoMarkSize * 0.62f},
-                Art::VideoIconTexture(rt), kLabelOrder + 2);
+        FeaturePicture(label, "VideoMark", at, {kVideoMarkSize * 0.62f, kVideoMarkSize * 0.62f},
+                       Art::VideoIconTexture(rt), kLabelOrder + 2);
     }
 }
 
@@ -117,13 +103,13 @@ PropellerFeature& BuildPropeller(Engine::Runtime& runtime, AreaExpandingManager&
     feature.effects = &effects;
 
     GameObject* parent = area.scalePivot ? &area.scalePivot->gameObject() : &area.gameObject();
-    GameObject& holder = Child(*parent, "PropellerHolder", kPivotAt).gameObject();
+    GameObject& holder = FeatureChild(*parent, "PropellerHolder", kPivotAt).gameObject();
     feature.holder = &holder;
-    GameObject& pivot = Child(holder, "TurnPivot").gameObject();
+    GameObject& pivot = FeatureChild(holder, "TurnPivot").gameObject();
     feature.turnPivot = &pivot.transform();
 
-    Picture(pivot, "Arm", {}, kArmSize, Art::PropellerArm(runtime), kArmOrder);
-    Picture(holder, "Hub", {}, {kHubSize, kHubSize}, Art::PropellerHub(runtime), kHubOrder);
+    FeaturePicture(pivot, "Arm", {}, kArmSize, Art::PropellerArm(runtime), kArmOrder);
+    FeaturePicture(holder, "Hub", {}, {kHubSize, kHubSize}, Art::PropellerHub(runtime), kHubOrder);
 
     // The badges take their colours from the amounts the points will show.
     const auto remote = KelvraCore::Remote::RemoteManager::GetPropellerFeatureParams();
