@@ -595,13 +595,15 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
     };
     auto wallPosition = [&](Contact& c) { SolvePosition<true>(c, x, y, x0, y0, inv); };
     for (int it = 0; it < settings.positionIterations; ++it) {
+        const bool forward = it % 2 == 0;
         Phases(
-            true,
+            forward,
             [&](Strip& s) {
-                for (Contact& c : s.pairs) SolveCirclePosition(c, x, y, radius, inv);
+                Sweep(s.pairs, forward,
+                      [&](Contact& c) { SolveCirclePosition(c, x, y, radius, inv); });
                 for (Contact& c : s.walls) wallPosition(c);
             },
-            [&] { Sweep(serial_, true, position); });
+            [&] { Sweep(serial_, forward, position); });
         lastWord(wallPosition);
     }
 
