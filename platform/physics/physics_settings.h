@@ -13,8 +13,8 @@ enum class PhysicsBackend { Jelly, Box2D };
 // ball's radius is 0.5), and a crowded frame costs about a sixth less than with 6
 // (bench/physics_bench and bench/frame_bench).
 struct PhysicsSettings {
-    // Box2D until the game's own solver packs a tall pile as tightly.
-    PhysicsBackend backend = PhysicsBackend::Box2D;
+    // The game's own solver: its piles and crowds overlap less than Box2D's, and it is faster.
+    PhysicsBackend backend = PhysicsBackend::Jelly;
     int velocityIterations = 4;
     int positionIterations = 2;
     // The jelly solver's iterations: its sweeps cost a fraction of Box2D's. With 7 and 3 its
