@@ -13,14 +13,16 @@ enum class PhysicsBackend { Jelly, Box2D };
 // ball's radius is 0.5), and a crowded frame costs about a sixth less than with 6
 // (bench/physics_bench and bench/frame_bench).
 struct PhysicsSettings {
-    // Box2D until the game's own solver packs a tall pile as tightly.
-    PhysicsBackend backend = PhysicsBackend::Box2D;
+    // The game's own solver: its piles and crowds overlap less than Box2D's, and it is faster.
+    PhysicsBackend backend = PhysicsBackend::Jelly;
     int velocityIterations = 4;
     int positionIterations = 2;
-    // The jelly solver's iterations: its sweeps cost a fraction of Box2D's, and with 6 and 3 a
-    // settled pile overlaps no deeper than Box2D's with 4 and 2 (with 4 and 2, about half as
-    // deep again; tests/platform/physics/jelly_solver_test.cpp).
-    int jellyVelocityIterations = 6;
+    // The jelly solver's iterations: its sweeps cost a fraction of Box2D's. With 7 and 3 its
+    // piles of 950 to 20,000 jellies and the game's crowds overlap less than Box2D's with 4 and
+    // 2, the tallest pile (a hundred rows) by an eighth on average and by half at worst; with 6
+    // it only just matches Box2D there (bench/physics_bench,
+    // tests/platform/physics/jelly_solver_test.cpp).
+    int jellyVelocityIterations = 7;
     int jellyPositionIterations = 3;
     // A longer frame (a hitch, a stop in the debugger) is simulated as this long, so the crowd
     // never jumps through walls after a pause.

@@ -325,14 +325,21 @@ Contact Solver::Make(const World& world, uint32_t a, uint32_t b, Vector2 normal,
     c.tangentImpulse = 0.f;
     c.uidA = uidA;
     c.uidB = uidB;
-    const uint32_t slot = body_[a];
-    const WarmImpulse* warm = &world.warm[static_cast<size_t>(slot) * kWarmSlots];
-    for (uint32_t k = 0, count = world.warmCount[slot]; k < count; ++k)
-        if (warm[k].uidA == uidA && warm[k].uidB == uidB) {
-            c.normalImpulse = warm[k].normal;
-            c.tangentImpulse = warm[k].tangent;
-            break;
-        }
+    // Last step's impulse is kept with the pair's first body. Which of the two comes first
+    // follows the grid's order, which a body crossing a cell edge changes: then it is kept with
+    // the other one, under the swapped names. Swapping the bodies turns the normal and the
+    // tangent round together, so both impulses keep their values.
+    auto find = [&](uint32_t slot, uint32_t first, uint32_t second) {
+        const WarmImpulse* warm = &world.warm[static_cast<size_t>(slot) * kWarmSlots];
+        for (uint32_t k = 0, count = world.warmCount[slot]; k < count; ++k)
+            if (warm[k].uidA == first && warm[k].uidB == second) {
+                c.normalImpulse = warm[k].normal;
+                c.tangentImpulse = warm[k].tangent;
+                return true;
+            }
+        return false;
+    };
+    if (!find(body_[a], uidA, uidB) && b != kNoBody) find(body_[b], uidB, uidA);
     return c;
 }
 
@@ -588,13 +595,15 @@ void Solver::Step(World& world, const CollisionMatrix& matrix, float h,
     };
     auto wallPosition = [&](Contact& c) { SolvePosition<true>(c, x, y, x0, y0, inv); };
     for (int it = 0; it < settings.positionIterations; ++it) {
+        const bool forward = it % 2 == 0;
         Phases(
-            true,
+            forward,
             [&](Strip& s) {
-                for (Contact& c : s.pairs) SolveCirclePosition(c, x, y, radius, inv);
+                Sweep(s.pairs, forward,
+                      [&](Contact& c) { SolveCirclePosition(c, x, y, radius, inv); });
                 for (Contact& c : s.walls) wallPosition(c);
             },
-            [&] { Sweep(serial_, true, position); });
+            [&] { Sweep(serial_, forward, position); });
         lastWord(wallPosition);
     }
 

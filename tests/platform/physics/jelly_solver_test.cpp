@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -201,11 +202,20 @@ INSTANTIATE_TEST_SUITE_P(Backends, ShakingTest,
                          });
 
 // The same settled pile of resting jellies on both backends: the jelly solver's overlaps are no
-// deeper.
-TEST(JellySolverTest, APileOverlapsNoMoreThanBox2D) {
+// deeper, in a low pile and in a tall one (fifty rows weigh on the bottom one).
+struct PileCase {
+    int count;
+    float width, height;
+};
+
+class PileTest : public ::testing::TestWithParam<PileCase> {};
+
+TEST_P(PileTest, OverlapsNoMoreThanBox2D) {
+    const PileCase& pile = GetParam();
     std::pair<double, double> overlap[2];
     for (int b = 0; b < 2; ++b) {
-        Box box(b == 0 ? PhysicsBackend::Jelly : PhysicsBackend::Box2D, 600, 30.f, 40.f);
+        Box box(b == 0 ? PhysicsBackend::Jelly : PhysicsBackend::Box2D, pile.count, pile.width,
+                pile.height);
         box.Weigh(false);
         for (int f = 0; f < 240; ++f) {
             box.Fall();
@@ -219,5 +229,9 @@ TEST(JellySolverTest, APileOverlapsNoMoreThanBox2D) {
     EXPECT_LE(overlap[0].second, overlap[1].second)
         << "worst " << overlap[0].second << " against Box2D's " << overlap[1].second;
 }
+
+INSTANTIATE_TEST_SUITE_P(Piles, PileTest,
+                         ::testing::Values(PileCase{600, 30.f, 40.f}, PileCase{5000, 100.f, 60.f}),
+                         [](const auto& info) { return std::to_string(info.param.count); });
 
 }  // namespace
