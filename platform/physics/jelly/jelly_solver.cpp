@@ -109,9 +109,9 @@ inline void SolveCirclePosition(const Contact& c, float* x, float* y, const floa
     y[b] += inv[b] * impulse * ny;
 }
 
-// Sweeps alternate in direction: a push that one sweep carries from contact to contact in its
-// order is carried back by the next, so a reaction (a wall, the floor) reaches the far side of
-// a crowd in a few sweeps whichever side it comes from.
+// Position passes alternate in direction: a push that one pass carries from contact to contact
+// in its order is carried back by the next, which keeps the deepest overlaps of a squeezed crowd
+// small. Velocity passes all run bottom-up: alternating them lets a tall pile sink deeper.
 template <class Solve>
 void Sweep(std::vector<Contact>& contacts, bool forward, Solve&& solve) {
     if (forward)
