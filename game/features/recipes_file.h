@@ -3,14 +3,24 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/features/feature_recipe.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 
 namespace Game::Features {
+
+// The (level, groups) pieces listed under `key` in one authored recipe. A missing list is empty,
+// except a wish list, which must be there and wish for at least one group a piece. A list that
+// is not one, or a piece that is not a level and a number of groups, is logged with its place
+// (`where`) and refuses the whole list.
+std::optional<FeatureRecipeList> ReadRecipePieces(const Engine::Resources::Json& recipe,
+                                                  const char* key, const std::string& where,
+                                                  bool isWish);
 
 // A feature's authored recipes from their data file, or its built-in ones (with a logged
 // reason) when the file is missing or cannot be read. `Recipes` gives FromJson and BuiltIn.

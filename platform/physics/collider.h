@@ -15,6 +15,7 @@ class PhysicsWorld;
 class Rigidbody;
 
 namespace detail {
+class Backend;
 class Box2DState;
 class JellyState;
 }  // namespace detail
@@ -52,6 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class detail::Backend;
     friend class detail::Box2DState;
     friend class detail::JellyState;
     friend class Rigidbody;

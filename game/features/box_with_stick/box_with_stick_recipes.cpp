@@ -14,32 +14,6 @@ namespace {
 
 using Json = Engine::Resources::Json;
 
-std::optional<FeatureRecipeList> ReadList(const Json& recipe, const char* key,
-                                          const std::string& where) {
-    const auto it = recipe.find(key);
-    if (it == recipe.end()) return FeatureRecipeList{};
-    if (!it->is_array()) {
-        Engine::Log::Error(fmt::format("{0}: \"{1}\" is not a list", where, key));
-        return std::nullopt;
-    }
-    FeatureRecipeList list;
-    for (const Json& piece : *it) {
-        const bool wellFormed =
-            piece.is_object() && piece.contains("levelingIndex") && piece.contains("count") &&
-            piece["levelingIndex"].is_number_integer() && piece["count"].is_number_integer();
-        const int64_t level = wellFormed ? piece["levelingIndex"].get<int64_t>() : -1;
-        const int64_t count = wellFormed ? piece["count"].get<int64_t>() : -1;
-        if (level < 0 || level > 1000 || count < 0 || count > 1000) {
-            Engine::Log::Error(
-                fmt::format("{0}: \"{1}\" holds {2}, which is not a level and a number of groups",
-                            where, key, Engine::Json::Dump(piece)));
-            return std::nullopt;
-        }
-        list.push_back({static_cast<int32_t>(level), static_cast<int32_t>(count)});
-    }
-    return list;
-}
-
 bool GivesSomething(const FeatureRecipeList& list) {
     for (const FeatureRecipePiece& piece : list)
         if (piece.count > 0) return true;
@@ -77,8 +51,8 @@ std::vector<BoxWithStickFeatureGiftRecipe> BoxWithStickRecipes::FromJson(const J
             Engine::Log::Error(where + " is not an object; the chest is left out");
             continue;
         }
-        auto claim = ReadList(entry, "claimGiftList", where);
-        auto rewarded = ReadList(entry, "rewardedGiftList", where);
+        auto claim = ReadRecipePieces(entry, "claimGiftList", where, false);
+        auto rewarded = ReadRecipePieces(entry, "rewardedGiftList", where, false);
         if (!claim || !rewarded) {
             Engine::Log::Error(where + " is left out");
             continue;

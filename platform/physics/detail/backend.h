@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/weak_ref.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics_settings.h"
 
 namespace Engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 }  // namespace Engine
 
@@ -80,6 +82,20 @@ public:
     PhysicsSettings settings;
     CollisionMatrix matrix;
     std::vector<Candidate> candidates;  // query scratch
+
+protected:
+    // A Rigidbody came into the world: the colliders on its object and below that belong to it
+    // now (they sat on another body or on static bodies of their own) move onto it.
+    void AdoptColliders(GameObject& object, Rigidbody& rigidbody);
+    // A collider whose Rigidbody has yet to enter the world waits for it.
+    void WaitForBody(Collider& collider);
+    // Colliders left waiting (their Rigidbody went away, or never came) find their place, once
+    // the frame's enable and disable steps are over.
+    void AttachOrphans();
+
+private:
+    std::vector<WeakRef<Collider>> orphans_;
+    std::vector<WeakRef<Collider>> orphanScratch_;
 };
 
 }  // namespace Engine::detail

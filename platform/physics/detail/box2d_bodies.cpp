@@ -36,7 +36,7 @@ void Box2DState::RemoveBody(Rigidbody& rb) {
         c->rigidbody_ = nullptr;
         // Still enabled colliders (the Rigidbody alone went away) become static or join a body
         // further up once the frame's disable steps are over.
-        orphans.push_back(c->WeakSelf(c));
+        WaitForBody(*c);
     }
     WakeContacts(*body);
     world.DestroyBody(body);

@@ -43,7 +43,7 @@ void Box2DState::AttachCollider(Collider& c) {
     if (rb && !rb->body_) {
         // Its enable step is still to come in this activation and will adopt the collider;
         // should it not, the collider settles at the next step.
-        orphans.push_back(c.WeakSelf(&c));
+        WaitForBody(c);
         return;
     }
     Transform& t = c.transform();
@@ -96,26 +96,6 @@ void Box2DState::DetachCollider(Collider& c) {
     c.fixture_ = nullptr;
     c.inWorld_ = false;
     c.rigidbody_ = nullptr;
-}
-
-void Box2DState::AdoptColliders(GameObject& object, Rigidbody& rb) {
-    for (const auto& component : object.components())
-        if (auto* c = dynamic_cast<Collider*>(component.get());
-            c && c->live_ && c->rigidbody_ != &rb && NearestRigidbody(*c) == &rb) {
-            DetachCollider(*c);
-            AttachCollider(*c);
-        }
-    for (Transform* child : object.transform().children()) AdoptColliders(child->gameObject(), rb);
-}
-
-void Box2DState::AttachOrphans() {
-    if (orphans.empty()) return;
-    // Attaching may leave a collider waiting again; it goes on the fresh list.
-    std::swap(orphans, orphanScratch);
-    for (auto& ref : orphanScratch)
-        if (Collider* c = ref.Get(); c && c->live_ && !c->fixture_ && c->isActiveAndEnabled())
-            AttachCollider(*c);
-    orphanScratch.clear();
 }
 
 }  // namespace Engine::detail

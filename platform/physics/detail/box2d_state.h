@@ -94,9 +94,6 @@ public:
     void DetachCollider(Collider& collider) override;
     void Refilter(Collider& collider) override;
     void RefreshFriction(Collider& collider) override;
-    // Colliders left without a body (their Rigidbody went away, or has yet to enter the world)
-    // find their place here, once the frame's enable and disable steps are over.
-    void AttachOrphans();
     void RefilterAll() override;
 
     // --- frame
@@ -121,12 +118,9 @@ public:
     b2World world{b2Vec2_zero};
     std::vector<BodySlot> bodies;
     std::vector<StaticSlot> statics;
-    std::vector<WeakRef<Collider>> orphans;
-    std::vector<WeakRef<Collider>> orphanScratch;
 
 private:
     b2Fixture* CreateFixture(b2Body& body, const Collider& collider, b2Vec2 offset, float angle);
-    void AdoptColliders(GameObject& object, Rigidbody& rigidbody);
     void RemoveStatic(Collider& collider);
 };
 

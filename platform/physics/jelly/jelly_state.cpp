@@ -76,7 +76,7 @@ void JellyState::RemoveBody(Rigidbody& rb) {
         RemoveShape(s);
         c->inWorld_ = false;
         c->rigidbody_ = nullptr;
-        orphans_.push_back(c->WeakSelf(c));
+        WaitForBody(*c);
     }
     // The last body takes the freed slot.
     const uint32_t last = static_cast<uint32_t>(w.BodyCount() - 1);
@@ -175,7 +175,7 @@ void JellyState::AttachCollider(Collider& c) {
     if (rb && !rb->inWorld_) {
         // Its enable step is still to come in this activation and will adopt the collider;
         // should it not, the collider settles at the next step.
-        orphans_.push_back(c.WeakSelf(&c));
+        WaitForBody(c);
         return;
     }
     Transform& t = c.transform();
@@ -250,26 +250,6 @@ void JellyState::RefreshFriction(Collider& c) {
         world_.shapes[c.shapeSlot_].friction = FrictionOf(c);
     else
         world_.statics[c.staticSlot_].friction = FrictionOf(c);
-}
-
-void JellyState::AdoptColliders(GameObject& object, Rigidbody& rb) {
-    for (const auto& component : object.components())
-        if (auto* c = dynamic_cast<Collider*>(component.get());
-            c && c->live_ && c->rigidbody_ != &rb && NearestRigidbody(*c) == &rb) {
-            DetachCollider(*c);
-            AttachCollider(*c);
-        }
-    for (Transform* child : object.transform().children()) AdoptColliders(child->gameObject(), rb);
-}
-
-void JellyState::AttachOrphans() {
-    if (orphans_.empty()) return;
-    // Attaching may leave a collider waiting again; it goes on the fresh list.
-    std::swap(orphans_, orphanScratch_);
-    for (auto& ref : orphanScratch_)
-        if (Collider* c = ref.Get(); c && c->live_ && !c->inWorld_ && c->isActiveAndEnabled())
-            AttachCollider(*c);
-    orphanScratch_.clear();
 }
 
 // --- frame

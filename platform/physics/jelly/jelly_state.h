@@ -56,8 +56,6 @@ public:
 private:
     float FrictionOf(const Collider& collider) const;
     jelly::ShapeGeometry GeometryOf(const Collider& collider, float angleDegrees) const;
-    void AdoptColliders(GameObject& object, Rigidbody& rigidbody);
-    void AttachOrphans();
     void SyncStatics();
     void RemoveShape(uint32_t shape);
     void RemoveStatic(uint32_t slot);
@@ -65,7 +63,6 @@ private:
     PhysicsWorld* owner_;
     jelly::World world_;
     jelly::Solver solver_;
-    std::vector<WeakRef<Collider>> orphans_, orphanScratch_;
 };
 
 }  // namespace Engine::detail
